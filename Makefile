@@ -1,0 +1,30 @@
+# The two everyday commands: `make run` and `make test`.
+BUILD ?= build
+JOBS  ?= $(shell nproc)
+PREFIX ?= /usr/local
+CMAKE_FLAGS ?=
+
+.PHONY: all deps build test run install clean
+
+all: build
+
+deps:
+	@scripts/install-deps
+
+build: deps
+	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS)
+
+test: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# orthex on a fresh copy of the example data, so the examples stay untouched.
+run: build
+	@rm -rf $(BUILD)/run && cp -r examples $(BUILD)/run
+	cd $(BUILD)/run && ../orthex/orthex
+
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+clean:
+	rm -rf $(BUILD)

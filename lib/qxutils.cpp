@@ -1,0 +1,58 @@
+#include "qxutils.h"
+
+#include <cmath>
+
+namespace qx {
+
+Vec3 ToCartesian(float dec, float inc, float m) {
+  const float d = dec / kDegreesPerRadian;
+  const float i = inc / kDegreesPerRadian;
+  return {std::cos(i) * std::cos(d) * m, std::cos(i) * std::sin(d) * m,
+          std::sin(i) * m};
+}
+
+Direction ToPolar(Vec3 v) {
+  if (v.x == 0 && v.y == 0) {
+    if (v.z == 0) return {0, 0};
+    return {0, v.z > 0 ? 90.0f : -90.0f};
+  }
+  float dec;
+  if (v.x == 0) {
+    dec = v.y > 0 ? 90.0f : 270.0f;
+  } else {
+    dec = std::atan(v.y / v.x) * kDegreesPerRadian;
+    if (v.x < 0) dec += 180;
+    else if (v.y < 0) dec += 360;
+  }
+  const float inc =
+      std::atan(v.z / std::sqrt(v.x * v.x + v.y * v.y)) * kDegreesPerRadian;
+  return {dec, inc};
+}
+
+PolarR ToPolarR(Vec3 v) {
+  const Direction d = ToPolar(v);
+  return {d.dec, d.inc, std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z)};
+}
+
+Vec3 EulerRotate(Vec3 v, float a, float b, float c) {
+  const float ra = a / kDegreesPerRadian, rb = b / kDegreesPerRadian,
+              rc = c / kDegreesPerRadian;
+  const float ca = std::cos(ra), sa = std::sin(ra);
+  const float cb = std::cos(rb), sb = std::sin(rb);
+  const float cc = std::cos(rc), sc = std::sin(rc);
+  return {(cc * cb * ca - sc * sa) * v.x + (cc * cb * sa + sc * ca) * v.y -
+              cc * sb * v.z,
+          -(sc * cb * ca + cc * sa) * v.x - (sc * cb * sa - cc * ca) * v.y +
+              sc * sb * v.z,
+          sb * ca * v.x + sb * sa * v.y + cb * v.z};
+}
+
+Vec3 CoreToGeographic(Vec3 core, float alpha, float beta) {
+  return EulerRotate(core, 0, -beta, -alpha);
+}
+
+Vec3 GeographicToStratigraphic(Vec3 geo, float strike, float dip) {
+  return EulerRotate(geo, strike - 90, dip, 90 - strike);
+}
+
+}  // namespace qx

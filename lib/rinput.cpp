@@ -1,0 +1,236 @@
+#include "rinput.h"
+
+#include <cctype>
+#include <cmath>
+
+#include "fnmaj.h"
+#include "textfmt.h"
+
+namespace qx {
+namespace {
+
+bool IsEnterOrSpace(const std::string& key) {
+  return key.size() == 1 && (key[0] == keys::kEnter || key[0] == ' ');
+}
+
+bool IsYesNoLetter(const std::string& letter) {
+  return letter == "N" || letter == "Y" || letter == "O";
+}
+
+std::string Shown(const std::string& yes_no) { return yes_no == "O" ? "Y" : yes_no; }
+
+std::string StoredYesNo(const std::string& letter) { return letter == "Y" ? "O" : letter; }
+
+// Waits for a key that is not an extended key, printing the prompt before
+// each wait.
+std::string PromptedKey(Console& c, const std::string& prompt) {
+  for (;;) {
+    c.Print(prompt);
+    std::string key = c.ReadKey();
+    if (!keys::IsExtended(key)) return key;
+  }
+}
+
+// A line answer that is not empty, the prompt printed before each read.
+std::string RequiredLine(Console& c, const std::string& prompt) {
+  for (;;) {
+    c.Print(prompt);
+    std::string line = c.ReadLine();
+    if (!line.empty()) return line;
+  }
+}
+
+std::string RequiredField(Console& c, const std::string& prompt) {
+  for (;;) {
+    c.Print(prompt);
+    std::string field = ReadField(c);
+    if (!field.empty()) return field;
+  }
+}
+
+std::string WithTextDefault(std::string_view prompt, const std::string& shown) {
+  return std::string(prompt) + " (default: " + shown + ") : ";
+}
+
+std::string WithNumberDefault(std::string_view prompt, float value) {
+  return std::string(prompt) + " (default = " + NumberForm(value) + ") : ";
+}
+
+std::string WithYesNoDefault(std::string_view prompt, const std::string& value) {
+  return std::string(prompt) + " (Y/N, default = " + Shown(value) + ") : ";
+}
+
+std::string Required(std::string_view prompt) { return std::string(prompt) + " : "; }
+
+// The integer of an answer, if the answer is one.
+bool IntegerOf(const std::string& text, std::int16_t& n) {
+  const double v = NumericValue(text);
+  if (std::fabs(v) > 32767) return false;
+  const long rounded = std::lround(v);  // halves round away from zero
+  if (rounded == 0 && !IsPlainZero(text, "0")) return false;
+  n = static_cast<std::int16_t>(rounded);
+  return true;
+}
+
+bool RealOf(const std::string& text, float& x) {
+  const float v = static_cast<float>(NumericValue(text));
+  if (v == 0 && !IsPlainZero(text, "0.")) return false;
+  x = v;
+  return true;
+}
+
+}  // namespace
+
+double NumericValue(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  std::string number;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) number += text[i++];
+  bool digits = false;
+  while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) {
+    number += text[i++];
+    digits = true;
+  }
+  if (i < text.size() && text[i] == '.') {
+    number += text[i++];
+    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) {
+      number += text[i++];
+      digits = true;
+    }
+  }
+  if (!digits) return 0;
+  // An exponent counts only when digits follow it.
+  if (i < text.size() && std::string_view("EeDd").find(text[i]) != std::string_view::npos) {
+    std::size_t j = i + 1;
+    std::string exponent = "e";
+    if (j < text.size() && (text[j] == '+' || text[j] == '-')) exponent += text[j++];
+    bool exponent_digits = false;
+    while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j]))) {
+      exponent += text[j++];
+      exponent_digits = true;
+    }
+    if (exponent_digits) number += exponent;
+  }
+  const double v = std::strtod(number.c_str(), nullptr);
+  return std::isfinite(v) ? v : 0;
+}
+
+bool IsPlainZero(std::string_view text, std::string_view allowed) {
+  for (char ch : text)
+    if (allowed.find(ch) == std::string_view::npos) return false;
+  return true;
+}
+
+std::string ReadField(Console& c) {
+  const std::string line = c.ReadLine();
+  const auto first = line.find_first_not_of(' ');
+  if (first == std::string::npos) return "";
+  const auto last = line.find_last_not_of(' ');
+  return line.substr(first, last - first + 1);
+}
+
+void AskString(Console& c, std::string_view prompt, std::string& value) {
+  c.Print(WithTextDefault(prompt, value));
+  std::string line = c.ReadLine();
+  if (!line.empty()) value = line;
+}
+
+void AskStringRequired(Console& c, std::string_view prompt, std::string& value) {
+  value = RequiredLine(c, Required(prompt));
+}
+
+void AskKey(Console& c, std::string_view prompt, std::string& value) {
+  const std::string key = PromptedKey(c, WithTextDefault(prompt, value));
+  if (!IsEnterOrSpace(key)) value = FNMAJ(key);
+  c.PrintLine(value);
+}
+
+void AskKeyRequired(Console& c, std::string_view prompt, std::string& value) {
+  value = FNMAJ(PromptedKey(c, Required(prompt)));
+  c.PrintLine(value);
+}
+
+void AskYesNo(Console& c, std::string_view prompt, std::string& value) {
+  const std::string full = WithYesNoDefault(prompt, value);
+  for (;;) {
+    c.Print(full);
+    const std::string line = c.ReadLine();
+    if (line.empty()) return;
+    const std::string letter = FNMAJ(line.substr(0, 1));
+    if (IsYesNoLetter(letter)) {
+      value = StoredYesNo(letter);
+      return;
+    }
+  }
+}
+
+void AskYesNoRequired(Console& c, std::string_view prompt, std::string& value) {
+  const std::string full = Required(std::string(prompt) + " (Y/N)");
+  for (;;) {
+    const std::string letter = FNMAJ(RequiredLine(c, full).substr(0, 1));
+    if (IsYesNoLetter(letter)) {
+      value = StoredYesNo(letter);
+      return;
+    }
+  }
+}
+
+void AskYesNoKey(Console& c, std::string_view prompt, std::string& value) {
+  const std::string full = WithYesNoDefault(prompt, value);
+  for (;;) {
+    const std::string key = PromptedKey(c, full);
+    if (IsEnterOrSpace(key)) {
+      c.PrintLine(Shown(value));
+      return;
+    }
+    const std::string letter = FNMAJ(key);
+    if (IsYesNoLetter(letter)) {
+      value = StoredYesNo(letter);
+      c.PrintLine(letter);
+      return;
+    }
+  }
+}
+
+void AskYesNoKeyRequired(Console& c, std::string_view prompt, std::string& value) {
+  const std::string full = Required(std::string(prompt) + " (Y/N)");
+  for (;;) {
+    c.Print(full);
+    const std::string key = c.ReadKey();
+    c.NewLine();
+    if (keys::IsExtended(key)) continue;
+    const std::string letter = FNMAJ(key);
+    if (IsYesNoLetter(letter)) {
+      value = StoredYesNo(letter);
+      return;
+    }
+  }
+}
+
+void AskInteger(Console& c, std::string_view prompt, std::int16_t& value) {
+  for (;;) {
+    c.Print(WithNumberDefault(prompt, value));
+    const std::string field = ReadField(c);
+    if (field.empty() || IntegerOf(field, value)) return;
+  }
+}
+
+void AskIntegerRequired(Console& c, std::string_view prompt, std::int16_t& value) {
+  for (;;)
+    if (IntegerOf(RequiredField(c, Required(prompt)), value)) return;
+}
+
+void AskReal(Console& c, std::string_view prompt, float& value) {
+  for (;;) {
+    c.Print(WithNumberDefault(prompt, value));
+    const std::string field = ReadField(c);
+    if (field.empty() || RealOf(field, value)) return;
+  }
+}
+
+void AskRealRequired(Console& c, std::string_view prompt, float& value) {
+  for (;;)
+    if (RealOf(RequiredField(c, Required(prompt)), value)) return;
+}
+
+}  // namespace qx

@@ -1,0 +1,48 @@
+// Prompted input: the one way the programs ask for a value.
+//
+// Each routine prints its prompt with the current value as the default,
+// reads and checks the answer, and stores it in `value` only when it is
+// valid; a refused answer just shows the prompt again.
+// Yes/no values are "O" (yes) and "N" (no); "Y" is shown for a stored "O".
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "console.h"
+
+namespace qx {
+
+// Free text, read as a whole line.
+void AskString(Console& c, std::string_view prompt, std::string& value);
+void AskStringRequired(Console& c, std::string_view prompt, std::string& value);
+
+// One keystroke, upper-cased.
+void AskKey(Console& c, std::string_view prompt, std::string& value);
+void AskKeyRequired(Console& c, std::string_view prompt, std::string& value);
+
+// Yes/no from a line, or from one key.
+void AskYesNo(Console& c, std::string_view prompt, std::string& value);
+void AskYesNoRequired(Console& c, std::string_view prompt, std::string& value);
+void AskYesNoKey(Console& c, std::string_view prompt, std::string& value);
+void AskYesNoKeyRequired(Console& c, std::string_view prompt, std::string& value);
+
+// 16-bit integers and single-precision reals, read as a field.
+void AskInteger(Console& c, std::string_view prompt, std::int16_t& value);
+void AskIntegerRequired(Console& c, std::string_view prompt, std::int16_t& value);
+void AskReal(Console& c, std::string_view prompt, float& value);
+void AskRealRequired(Console& c, std::string_view prompt, float& value);
+
+// The value of the longest leading decimal number of a text (leading blanks
+// skipped, optional sign, digits and point, exponent with "E" or "D"), or 0.
+double NumericValue(std::string_view text);
+
+// A line read as a field: surrounding blanks removed.
+std::string ReadField(Console& c);
+
+// The zero test of the numeric questions: is the text an honest zero, made of
+// the characters in `allowed` only ("0" for integers, "0." for reals)?
+bool IsPlainZero(std::string_view text, std::string_view allowed);
+
+}  // namespace qx

@@ -1,0 +1,61 @@
+// One sample in memory: its header and its demagnetization steps.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "errors.h"
+#include "qxutils.h"
+
+namespace qx {
+
+struct SampleHeader {
+  std::string identification;  // line 1 of the file
+  std::string rest;            // what follows the volume on line 2
+  std::string name;            // at most 8 characters
+  float alpha = 0, beta = 0;   // core orientation
+  float strike = 0, dip = 0;   // bedding
+  float volume = 1e-5f;        // m^3
+};
+
+struct Step {
+  std::string name;           // 4 characters, e.g. "NRM ", "T480", "M080"
+  float x = 0, y = 0, z = 0;  // moment in core coordinates, A m^2
+  float mag = 0;              // magnetization, A/m
+  float dg = 0, ig = 0;       // geographic direction
+  float ds = 0, is = 0;       // stratigraphic direction
+  float a95 = 0;
+  std::string comment;
+};
+
+// The steps of the sample, numbered from 1, with room for kCapacity.
+// A later load overwrites from step 1; entries past `count` keep old values.
+class StepTable {
+ public:
+  static constexpr int kCapacity = 600;
+
+  StepTable() : steps_(kCapacity + 1), work_(3, std::vector<Vec3>(kCapacity + 1)) {}
+
+  SampleHeader header;
+  std::int16_t count = 0;
+
+  // Step n, 1 <= n <= kCapacity; error 9 outside.
+  Step& operator[](int n) { return steps_[Checked(n)]; }
+  const Step& operator[](int n) const { return steps_[Checked(n)]; }
+
+  // The three per-step work vectors of the fits and views (k = 0, 1, 2).
+  Vec3& work(int k, int n) { return work_.at(k)[Checked(n)]; }
+  const Vec3& work(int k, int n) const { return work_.at(k)[Checked(n)]; }
+
+ private:
+  static std::size_t Checked(int n) {
+    if (n < 1 || n > kCapacity) throw RunTimeError(err::kSubscriptOutOfRange);
+    return static_cast<std::size_t>(n);
+  }
+
+  std::vector<Step> steps_;
+  std::vector<std::vector<Vec3>> work_;
+};
+
+}  // namespace qx

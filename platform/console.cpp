@@ -1,0 +1,24 @@
+#include "console.h"
+
+#include <unistd.h>
+
+#include <iostream>
+
+#include "streamconsole.h"
+
+namespace qx {
+
+void Console::NextZone() {
+  const int next = ((Column() - 1) / kZoneWidth + 1) * kZoneWidth + 1;
+  if (next > kScreenColumns) {
+    NewLine();
+    return;
+  }
+  Print(std::string(static_cast<std::size_t>(next - Column()), ' '));
+}
+
+std::unique_ptr<Console> OpenConsole() {
+  return std::make_unique<StreamConsole>(std::cin, std::cout);
+}
+
+}  // namespace qx

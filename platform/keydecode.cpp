@@ -1,0 +1,96 @@
+#include "keydecode.h"
+
+#include "console.h"
+#include "cp437.h"
+
+namespace qx {
+namespace {
+
+// Scan code of the final letter of a CSI or SS3 sequence (A..D, H, F, P..S).
+int ScanOfLetter(char c) {
+  switch (c) {
+    case 'A': return keys::kUp;
+    case 'B': return keys::kDown;
+    case 'C': return keys::kRight;
+    case 'D': return keys::kLeft;
+    case 'H': return keys::kHome;
+    case 'F': return keys::kEnd;
+    case 'P': return 59;
+    case 'Q': return 60;
+    case 'R': return 61;
+    case 'S': return 62;
+    default: return -1;
+  }
+}
+
+// Scan code of "\e[N~".
+int ScanOfNumber(int n) {
+  switch (n) {
+    case 1: case 7: return keys::kHome;
+    case 4: case 8: return keys::kEnd;
+    case 2: return 82;  // Insert
+    case 3: return 83;  // Delete
+    case 5: return keys::kPageUp;
+    case 6: return keys::kPageDown;
+    case 11: case 12: case 13: case 14: case 15: return 59 + (n - 11);
+    case 17: case 18: case 19: case 20: case 21: return 64 + (n - 17);
+    case 23: return 133;
+    case 24: return 134;
+    default: return -1;
+  }
+}
+
+std::string FromScan(int scan) {
+  return scan < 0 ? std::string() : keys::Extended(static_cast<unsigned char>(scan));
+}
+
+// After "\e[": parameters and a final byte.
+int DecodeCsi(const ByteSource& next) {
+  int c = next(false);
+  if (c == '[') {  // the Linux console's F1..F5: "\e[[A".."\e[[E"
+    c = next(false);
+    return (c >= 'A' && c <= 'E') ? 59 + (c - 'A') : -1;
+  }
+  int first = 0;
+  bool in_first = true;
+  while (c >= 0 && ((c >= '0' && c <= '9') || c == ';')) {
+    if (c == ';') in_first = false;
+    else if (in_first) first = first * 10 + (c - '0');
+    c = next(false);
+  }
+  if (c == '~') return ScanOfNumber(first);
+  return c < 0 ? -1 : ScanOfLetter(static_cast<char>(c));
+}
+
+}  // namespace
+
+std::string DecodeKey(const ByteSource& next) {
+  for (;;) {
+    const int c = next(true);
+    if (c < 0) return "";
+    if (c == 27) {
+      const int c2 = next(false);
+      if (c2 < 0) return std::string(1, keys::kEscape);
+      std::string key;
+      if (c2 == '[') key = FromScan(DecodeCsi(next));
+      else if (c2 == 'O') {
+        const int c3 = next(false);
+        key = c3 < 0 ? std::string() : FromScan(ScanOfLetter(static_cast<char>(c3)));
+      }
+      if (!key.empty()) return key;
+      continue;  // a sequence we do not know: not a key
+    }
+    const int n = Utf8SequenceLength(static_cast<unsigned char>(c));
+    if (n <= 1) return std::string(1, static_cast<char>(c));
+    std::string seq(1, static_cast<char>(c));
+    for (int i = 1; i < n; ++i) {
+      const int b = next(false);
+      if (b < 0) break;
+      seq += static_cast<char>(b);
+    }
+    const std::string converted = Utf8ToCp437(seq);
+    return converted.substr(0, 1);
+  }
+}
+
+}  // namespace qx

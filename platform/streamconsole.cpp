@@ -1,0 +1,87 @@
+#include "streamconsole.h"
+
+#include "cp437.h"
+#include "keydecode.h"
+
+namespace qx {
+
+StreamConsole::~StreamConsole() {
+  if (!line_.empty()) FlushLine();
+  out_.flush();
+}
+
+void StreamConsole::Print(std::string_view text) {
+  for (char c : text) {
+    const auto pos = static_cast<std::size_t>(column_ - 1);
+    if (line_.size() <= pos) line_.resize(pos + 1, ' ');
+    line_[pos] = c;
+    if (++column_ > kScreenColumns) NewLine();  // the screen wraps at 80
+  }
+}
+
+void StreamConsole::FlushLine() {
+  out_ << Cp437ToUtf8(line_) << '\n';
+  line_.clear();
+}
+
+void StreamConsole::NewLine() {
+  FlushLine();
+  out_.flush();
+  column_ = 1;
+  if (row_ < kScreenRows) ++row_;
+}
+
+void StreamConsole::Locate(int row, int column) {
+  if (row != row_ && !line_.empty()) FlushLine();
+  row_ = row;
+  column_ = column < 1 ? 1 : column;
+}
+
+void StreamConsole::Clear() {
+  if (!line_.empty()) FlushLine();
+  out_.flush();
+  row_ = 1;
+  column_ = 1;
+}
+
+int StreamConsole::NextByte() {
+  const int c = in_.get();
+  return c == std::char_traits<char>::eof() ? -1 : c;
+}
+
+std::string StreamConsole::ReadLine() {
+  std::string text;
+  int c = NextByte();
+  if (c < 0) throw EndOfInput();
+  if (after_cr_ && c == '\n') c = NextByte();
+  after_cr_ = false;
+  while (c >= 0 && c != '\n') {
+    text += static_cast<char>(c);
+    c = NextByte();
+  }
+  if (c < 0 && text.empty()) throw EndOfInput();
+  if (!text.empty() && text.back() == '\r') text.pop_back();
+  text = Utf8ToCp437(text);
+  Print(text);
+  NewLine();
+  return text;
+}
+
+std::string StreamConsole::ReadKey() {
+  std::string key;
+  for (;;) {
+    key = DecodeKey([this](bool) { return NextByte(); });
+    if (key.empty()) throw EndOfInput();
+    const bool lf_after_cr = after_cr_ && key == "\n";
+    after_cr_ = key == "\r";
+    if (!lf_after_cr) break;
+  }
+  if (key == "\n" || key == "\r") key = std::string(1, keys::kEnter);
+  return key;
+}
+
+std::string StreamConsole::PollKey() {
+  return "";
+}
+
+}  // namespace qx

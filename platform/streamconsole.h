@@ -1,0 +1,47 @@
+// The console for pipes and files: no escape codes, the screen's text line by
+// line, one line per line read, one byte per key.
+#pragma once
+
+#include <istream>
+#include <ostream>
+#include <string>
+
+#include "console.h"
+
+namespace qx {
+
+class StreamConsole : public Console {
+ public:
+  StreamConsole(std::istream& in, std::ostream& out) : in_(in), out_(out) {}
+  ~StreamConsole() override;
+
+  void Print(std::string_view text) override;
+  void NewLine() override;
+  void Colour(int) override {}
+  void Locate(int row, int column) override;
+  void Clear() override;
+  int Column() const override { return column_; }
+  int Row() const override { return row_; }
+
+  // Takes the next input line (CR LF or LF) and echoes it with its line end.
+  std::string ReadLine() override;
+  // Takes the next byte; a line end is Enter, escape sequences are extended keys.
+  std::string ReadKey() override;
+  // Scripted input is taken only when the program waits for it, so that a
+  // run from a file is the same every time.
+  std::string PollKey() override;
+  void Alert() override {}
+
+ private:
+  void FlushLine();
+  int NextByte();
+
+  std::istream& in_;
+  std::ostream& out_;
+  std::string line_;  // the current screen line, not yet written
+  int row_ = 1;
+  int column_ = 1;
+  bool after_cr_ = false;  // a CR was taken as Enter: skip the LF after it
+};
+
+}  // namespace qx
