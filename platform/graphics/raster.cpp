@@ -1,0 +1,151 @@
+#include "raster.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace qx {
+namespace {
+
+// Beyond this a coordinate is far off any screen; it is held there so that
+// the integer arithmetic below cannot overflow.
+constexpr double kFar = 1.0e7;
+
+double Round(float v) { return std::clamp(std::nearbyint(static_cast<double>(v)), -kFar, kFar); }
+
+bool Finite(float a, float b) { return std::isfinite(a) && std::isfinite(b); }
+
+// Cuts the segment p0-p1 to the rectangle [0, w-1] x [0, h-1]
+// (Liang-Barsky); t0 and t1 are the fractions of the segment that remain.
+bool ClipSegment(double x0, double y0, double x1, double y1, int w, int h, double& t0,
+                 double& t1) {
+  t0 = 0;
+  t1 = 1;
+  const double dx = x1 - x0;
+  const double dy = y1 - y0;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {x0, w - 1 - x0, y0, h - 1 - y0};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return false;
+      continue;
+    }
+    const double t = q[i] / p[i];
+    if (p[i] < 0)
+      t0 = std::max(t0, t);
+    else
+      t1 = std::min(t1, t);
+  }
+  return t0 <= t1;
+}
+
+}  // namespace
+
+void Raster::Plot(long x, long y) {
+  frame_.Plot(static_cast<int>(x), static_cast<int>(y), frame_.ModeColour(colour_));
+}
+
+void Raster::DrawLine(long x1, long y1, long x2, long y2, std::uint16_t style) {
+  const long dx = std::labs(x2 - x1);
+  const long dy = -std::labs(y2 - y1);
+  const long sx = x1 < x2 ? 1 : -1;
+  const long sy = y1 < y2 ? 1 : -1;
+  long err = dx + dy;
+  for (;;) {
+    if (style & (0x8000u >> (style_bit_ & 15u))) Plot(x1, y1);
+    ++style_bit_;
+    if (x1 == x2 && y1 == y2) return;
+    const long e2 = 2 * err;
+    if (e2 >= dy) {
+      err += dy;
+      x1 += sx;
+    }
+    if (e2 <= dx) {
+      err += dx;
+      y1 += sy;
+    }
+  }
+}
+
+void Raster::Line(float x1, float y1, float x2, float y2, std::uint16_t style) {
+  if (!Finite(x1, y1) || !Finite(x2, y2)) return;
+  last_ = {x2, y2};
+  const double ax = Round(x1), ay = Round(y1), bx = Round(x2), by = Round(y2);
+  double t0 = 0, t1 = 1;
+  if (!ClipSegment(ax, ay, bx, by, frame_.width(), frame_.height(), t0, t1)) return;
+  // The pixels cut off before the screen still take their style bits, so that
+  // the pattern does not depend on where the screen's edge falls.
+  const double major = std::max(std::fabs(bx - ax), std::fabs(by - ay));
+  style_bit_ += static_cast<unsigned>(std::lround(t0 * major) & 15);
+  const auto at = [&](double a, double b, double t) { return std::lround(a + (b - a) * t); };
+  DrawLine(at(ax, bx, t0), at(ay, by, t0), at(ax, bx, t1), at(ay, by, t1), style);
+}
+
+void Raster::LineTo(float x, float y, std::uint16_t style) { Line(last_.x, last_.y, x, y, style); }
+
+void Raster::Box(float x1, float y1, float x2, float y2) {
+  if (!Finite(x1, y1) || !Finite(x2, y2)) return;
+  const auto colour = frame_.ModeColour(colour_);
+  const int ax = static_cast<int>(Round(x1)), ay = static_cast<int>(Round(y1));
+  const int bx = static_cast<int>(Round(x2)), by = static_cast<int>(Round(y2));
+  frame_.FillRect(ax, ay, bx, ay, colour);
+  frame_.FillRect(ax, by, bx, by, colour);
+  frame_.FillRect(ax, ay, ax, by, colour);
+  frame_.FillRect(bx, ay, bx, by, colour);
+  last_ = {x2, y2};
+}
+
+void Raster::FilledBox(float x1, float y1, float x2, float y2) {
+  if (!Finite(x1, y1) || !Finite(x2, y2)) return;
+  frame_.FillRect(static_cast<int>(Round(x1)), static_cast<int>(Round(y1)),
+                  static_cast<int>(Round(x2)), static_cast<int>(Round(y2)),
+                  frame_.ModeColour(colour_));
+  last_ = {x2, y2};
+}
+
+void Raster::Circle(float x, float y, float r, float aspect) {
+  if (!Finite(x, y) || !Finite(r, aspect)) return;
+  last_ = {x, y};
+  r = std::fabs(r);
+  aspect = std::fabs(aspect);
+  const double rx = std::min<double>(aspect <= 1 ? r : r / aspect, kFar);
+  const double ry = std::min<double>(aspect <= 1 ? r * aspect : r, kFar);
+  const double cx = Round(x), cy = Round(y);
+  if (rx < 0.5 || ry < 0.5) {
+    Plot(static_cast<long>(cx), static_cast<long>(cy));
+    return;
+  }
+  // One pass along the columns and one along the rows, so that the outline
+  // has no gaps where it is steep or flat; only the visible part is walked.
+  const auto half = [](double radius, double other, double d) {
+    return std::nearbyint(radius * std::sqrt(std::max(0.0, 1 - (d / other) * (d / other))));
+  };
+  const long w = frame_.width(), h = frame_.height();
+  const long x_from = static_cast<long>(std::max(-std::floor(rx), -cx - 1));
+  const long x_to = static_cast<long>(std::min(std::floor(rx), w - cx));
+  for (long dx = x_from; dx <= x_to; ++dx) {
+    const double dy = half(ry, rx, static_cast<double>(dx));
+    Plot(static_cast<long>(cx) + dx, static_cast<long>(cy + dy));
+    Plot(static_cast<long>(cx) + dx, static_cast<long>(cy - dy));
+  }
+  const long y_from = static_cast<long>(std::max(-std::floor(ry), -cy - 1));
+  const long y_to = static_cast<long>(std::min(std::floor(ry), h - cy));
+  for (long dy = y_from; dy <= y_to; ++dy) {
+    const double dx = half(rx, ry, static_cast<double>(dy));
+    Plot(static_cast<long>(cx + dx), static_cast<long>(cy) + dy);
+    Plot(static_cast<long>(cx - dx), static_cast<long>(cy) + dy);
+  }
+}
+
+void Raster::Point(float x, float y) {
+  if (!Finite(x, y)) return;
+  Plot(static_cast<long>(Round(x)), static_cast<long>(Round(y)));
+  last_ = {x, y};
+}
+
+void Raster::Clear() {
+  frame_.Fill(0);
+  last_ = {static_cast<float>(frame_.width() / 2), static_cast<float>(frame_.height() / 2)};
+}
+
+}  // namespace qx

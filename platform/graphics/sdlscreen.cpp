@@ -1,0 +1,174 @@
+#include "sdlscreen.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+
+#include "cp437.h"
+
+namespace qx {
+namespace {
+
+// How long a key may wait in the window before a poll looks for it.
+constexpr auto kPumpInterval = std::chrono::milliseconds(15);
+
+// Both modes fill a 4:3 screen, as on the PC's monitor.
+constexpr int kLogicalWidth = 640;
+constexpr int kLogicalHeight = 480;
+
+std::runtime_error SdlFailure(const char* what) {
+  return std::runtime_error(std::string(what) + ": " + SDL_GetError());
+}
+
+// The extended key (scan code) or control character of a key that gives no
+// text; 0 for the keys left to the text input.
+std::string KeyOf(SDL_Keycode code) {
+  switch (code) {
+    case SDLK_UP: return keys::Extended(keys::kUp);
+    case SDLK_DOWN: return keys::Extended(keys::kDown);
+    case SDLK_LEFT: return keys::Extended(keys::kLeft);
+    case SDLK_RIGHT: return keys::Extended(keys::kRight);
+    case SDLK_PAGEUP: return keys::Extended(keys::kPageUp);
+    case SDLK_PAGEDOWN: return keys::Extended(keys::kPageDown);
+    case SDLK_HOME: return keys::Extended(keys::kHome);
+    case SDLK_END: return keys::Extended(keys::kEnd);
+    case SDLK_INSERT: return keys::Extended(82);
+    case SDLK_DELETE: return keys::Extended(83);
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return std::string(1, keys::kEnter);
+    case SDLK_BACKSPACE: return std::string(1, keys::kBackspace);
+    case SDLK_ESCAPE: return std::string(1, keys::kEscape);
+    case SDLK_TAB: return "\t";
+    default: break;
+  }
+  if (code >= SDLK_F1 && code <= SDLK_F10)
+    return keys::Extended(static_cast<unsigned char>(keys::kF1 + (code - SDLK_F1)));
+  return "";
+}
+
+}  // namespace
+
+SdlScreen::SdlScreen(ScreenMode mode, const std::string& title) : GraphicsScreen(mode) {
+  // Ctrl-C in the terminal must still stop the program.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw SdlFailure("SDL");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");  // nearest pixel
+  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                             kLogicalWidth * 3 / 2, kLogicalHeight * 3 / 2, SDL_WINDOW_RESIZABLE);
+  if (window_ != nullptr) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  if (renderer_ == nullptr) {
+    const auto failure = SdlFailure(window_ ? "renderer" : "window");
+    if (window_ != nullptr) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw failure;
+  }
+  SDL_RenderSetLogicalSize(renderer_, kLogicalWidth, kLogicalHeight);
+  MakeTexture();
+  SDL_StartTextInput();
+  Present();
+}
+
+SdlScreen::~SdlScreen() {
+  if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+  SDL_DestroyRenderer(renderer_);
+  SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SdlScreen::MakeTexture() {
+  if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+  const Framebuffer& frame = framebuffer();
+  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                               frame.width(), frame.height());
+  if (texture_ == nullptr) throw SdlFailure("texture");
+  argb_.assign(static_cast<std::size_t>(frame.width() * frame.height()), 0);
+}
+
+void SdlScreen::SelectMode(ScreenMode mode) {
+  const bool same_size = mode == this->mode();
+  GraphicsScreen::SelectMode(mode);
+  if (!same_size) MakeTexture();
+  SDL_ShowWindow(window_);
+  SDL_RaiseWindow(window_);
+  Present();
+}
+
+void SdlScreen::SelectText() { SDL_HideWindow(window_); }
+
+void SdlScreen::Present() {
+  const Framebuffer& frame = framebuffer();
+  frame.ToArgb(argb_);
+  SDL_UpdateTexture(texture_, nullptr, argb_.data(),
+                    frame.width() * static_cast<int>(sizeof(std::uint32_t)));
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+  SDL_RenderPresent(renderer_);
+}
+
+void SdlScreen::Take(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_TEXTINPUT: {
+      // Letters come as text only; their key-down events are left alone.
+      for (char c : Utf8ToCp437(event.text.text)) {
+        keys_.emplace_back(1, c);
+        close_keys_.push_back(false);
+      }
+      break;
+    }
+    case SDL_KEYDOWN: {
+      std::string key = KeyOf(event.key.keysym.sym);
+      if (!key.empty()) {
+        keys_.push_back(std::move(key));
+        close_keys_.push_back(false);
+      }
+      break;
+    }
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
+        keys_.push_back(keys::Extended(keys::kEnd));
+        close_keys_.push_back(true);
+      } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+          event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        Present();
+      break;
+    default:
+      break;
+  }
+}
+
+void SdlScreen::PumpEvents() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) Take(event);
+  last_pump_ = std::chrono::steady_clock::now();
+}
+
+std::string SdlScreen::NextKey() {
+  std::string key = std::move(keys_.front());
+  closed_ = close_keys_.front();
+  keys_.pop_front();
+  close_keys_.pop_front();
+  return key;
+}
+
+std::string SdlScreen::ReadKey() {
+  Present();
+  PumpEvents();
+  while (keys_.empty()) {
+    SDL_Event event;
+    if (SDL_WaitEvent(&event)) Take(event);
+  }
+  return NextKey();
+}
+
+std::string SdlScreen::PollKey() {
+  if (keys_.empty()) {
+    if (std::chrono::steady_clock::now() - last_pump_ < kPumpInterval) return "";
+    Present();
+    PumpEvents();
+    if (keys_.empty()) return "";
+  }
+  return NextKey();
+}
+
+}  // namespace qx
