@@ -1,0 +1,119 @@
+#include "headlessscreen.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "pixels.h"
+#include "pngfile.h"
+#include "scenario.h"
+#include "streamconsole.h"
+
+namespace qx {
+namespace {
+
+class HeadlessScreenTest : public ::testing::Test {
+ protected:
+  explicit HeadlessScreenTest(std::string input = "") : in(std::move(input)) {}
+  std::istringstream in;
+  std::ostringstream out;
+  StreamConsole text{in, out};
+};
+
+TEST_F(HeadlessScreenTest, TextPrintedOnTheScreenIsPrintedOnTheConsoleToo) {
+  HeadlessScreen screen(ScreenMode::kEga, text);
+  screen.Locate(24, 1);
+  screen.PrintLine("Status");
+  screen.Locate(1, 5);
+  screen.Print("Option");
+  screen.Locate(1, 1);
+  screen.PrintLine("Fit:");
+  EXPECT_EQ(out.str(), "Status\nFit:Option\n");
+  EXPECT_GT(test::InkOf(screen.framebuffer()).count, 0);
+}
+
+class ScriptedHeadlessTest : public HeadlessScreenTest {
+ protected:
+  ScriptedHeadlessTest() : HeadlessScreenTest("Dx\n12.5\n") {}
+};
+
+TEST_F(ScriptedHeadlessTest, KeysComeFromTheConsoleOnlyWhenWaitedFor) {
+  HeadlessScreen screen(ScreenMode::kEga, text);
+  EXPECT_EQ(screen.PollKey(), "");
+  EXPECT_EQ(screen.ReadKey(), "D");
+  EXPECT_EQ(screen.ReadKey(), "x");
+  EXPECT_EQ(screen.ReadKey(), "\r");
+  EXPECT_EQ(screen.ReadLine(), "12.5");
+  EXPECT_THROW(screen.ReadKey(), EndOfInput);
+}
+
+TEST_F(ScriptedHeadlessTest, LineTypedIsShownOnceOnTheConsoleAndOnTheScreen) {
+  in.str("12.5\n");
+  HeadlessScreen screen(ScreenMode::kEga, text);
+  screen.Print("Value: ");
+  EXPECT_EQ(screen.ReadLine(), "12.5");
+  EXPECT_EQ(out.str(), "Value: 12.5\n");
+  EXPECT_EQ(screen.Row(), 2);
+  // The typed characters are drawn after the prompt, in cells 8 to 11.
+  const test::Ink ink = test::InkOf(screen.framebuffer());
+  EXPECT_LT(ink.right, 11 * 8);
+  EXPECT_GE(ink.right, 10 * 8);
+}
+
+TEST_F(ScriptedHeadlessTest, SavesANumberedPictureEachTimeItWaits) {
+  test::TempDir dir;
+  const std::filesystem::path folder = std::filesystem::path(dir.path()) / "shots";
+  HeadlessScreen screen(ScreenMode::kCga, text, folder.string());
+  screen.raster().Line(0, 0, 639, 199);
+  screen.ReadKey();
+  screen.raster().Line(0, 199, 639, 0);
+  screen.ReadKey();
+  screen.ReadKey();
+  const auto pixels = screen.framebuffer().pixels();
+  const std::vector<std::uint8_t> shown(pixels.begin(), pixels.end());
+  screen.ReadLine();
+  EXPECT_EQ(screen.screenshots_taken(), 4);
+  Framebuffer first(ScreenMode::kCga), last(ScreenMode::kCga);
+  ASSERT_TRUE(ReadPng((folder / "0001.png").string(), first));
+  ASSERT_TRUE(ReadPng((folder / "0004.png").string(), last));
+  EXPECT_EQ(test::InkOf(first).count, 640);
+  EXPECT_EQ(std::vector<std::uint8_t>(last.pixels().begin(), last.pixels().end()), shown);
+}
+
+TEST_F(HeadlessScreenTest, APictureThatCannotBeWrittenIsReportedOnce) {
+  in.str("ab");
+  test::TempDir dir;
+  const std::filesystem::path blocker = std::filesystem::path(dir.path()) / "file";
+  { std::ofstream(blocker) << "x"; }
+  HeadlessScreen screen(ScreenMode::kEga, text, (blocker / "shots").string());
+  screen.ReadKey();
+  screen.ReadKey();
+  EXPECT_EQ(screen.screenshots_taken(), 0);
+  EXPECT_EQ(test::Lines(out.str()).size(), 1u);
+  EXPECT_NE(out.str().find("Cannot write the screen picture"), std::string::npos);
+}
+
+TEST_F(HeadlessScreenTest, ChosenByTheEnvironment) {
+  setenv("QX_SCREEN", "headless", 1);
+  EXPECT_NE(dynamic_cast<HeadlessScreen*>(OpenGraphicsScreen(ScreenMode::kEga, text).get()),
+            nullptr);
+  EXPECT_EQ(out.str(), "");
+}
+
+TEST_F(HeadlessScreenTest, WindowWithoutADisplayIsReportedAndDrawnOffScreen) {
+  setenv("QX_SCREEN", "window", 1);
+  unsetenv("DISPLAY");
+  unsetenv("WAYLAND_DISPLAY");
+  unsetenv("SDL_VIDEODRIVER");
+  const auto screen = OpenGraphicsScreen(ScreenMode::kCga, text);
+  EXPECT_NE(dynamic_cast<HeadlessScreen*>(screen.get()), nullptr);
+  EXPECT_EQ(screen->mode(), ScreenMode::kCga);
+  EXPECT_EQ(test::Lines(out.str()).size(), 1u);
+  EXPECT_NE(out.str().find("cannot open"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace qx

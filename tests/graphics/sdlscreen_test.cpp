@@ -1,0 +1,116 @@
+// The window back end, on SDL's dummy video driver (no display needed); the
+// keys are pushed into SDL's event queue as the window would get them.
+#include "sdlscreen.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cstring>
+#include <thread>
+
+namespace qx {
+namespace {
+
+class SdlScreenTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { setenv("SDL_VIDEODRIVER", "dummy", 1); }
+
+  static void PushKey(SDL_Keycode code) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.sym = code;
+    event.key.keysym.scancode = SDL_GetScancodeFromKey(code);
+    SDL_PushEvent(&event);
+  }
+  static void PushText(const char* utf8) {
+    SDL_Event event{};
+    event.type = SDL_TEXTINPUT;
+    std::strncpy(event.text.text, utf8, sizeof event.text.text - 1);
+    SDL_PushEvent(&event);
+  }
+  // A letter comes both as a key and as text, as from a real keyboard.
+  static void PushLetter(char c) {
+    PushKey(static_cast<SDL_Keycode>(c));
+    const char text[2] = {c, 0};
+    PushText(text);
+  }
+  static void PushClose() {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = SDL_WINDOWEVENT_CLOSE;
+    SDL_PushEvent(&event);
+  }
+
+  SdlScreen screen{ScreenMode::kEga};
+};
+
+TEST_F(SdlScreenTest, NavigationKeysAreExtendedKeysAndLettersCharacters) {
+  PushKey(SDLK_UP);
+  PushKey(SDLK_PAGEUP);
+  PushLetter('d');
+  PushText("\xC3\xA9");  // e acute, 0x82 in code page 437
+  PushKey(SDLK_LEFT);
+  PushKey(SDLK_PAGEDOWN);
+  PushKey(SDLK_HOME);
+  PushKey(SDLK_END);
+  PushKey(SDLK_F1);
+  PushKey(SDLK_RETURN);
+  PushKey(SDLK_ESCAPE);
+  for (const std::string& key :
+       {keys::Extended(keys::kUp), keys::Extended(keys::kPageUp), std::string("d"),
+        std::string("\x82"), keys::Extended(keys::kLeft), keys::Extended(keys::kPageDown),
+        keys::Extended(keys::kHome), keys::Extended(keys::kEnd), keys::Extended(keys::kF1),
+        std::string("\r"), std::string("\x1B")})
+    EXPECT_EQ(screen.ReadKey(), key);
+}
+
+TEST_F(SdlScreenTest, PollGivesAWaitingKeyAndOtherwiseNothing) {
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_EQ(screen.PollKey(), "");
+  PushKey(SDLK_DOWN);
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_EQ(screen.PollKey(), keys::Extended(keys::kDown));
+  EXPECT_EQ(screen.PollKey(), "");
+}
+
+TEST_F(SdlScreenTest, ClosingTheWindowIsTheEndKey) {
+  PushClose();
+  EXPECT_EQ(screen.ReadKey(), keys::Extended(keys::kEnd));
+}
+
+TEST_F(SdlScreenTest, LineIsEditedOnTheScreen) {
+  for (char c : std::string("12x")) PushLetter(c);
+  PushKey(SDLK_BACKSPACE);
+  PushKey(SDLK_RIGHT);  // no meaning in a line
+  PushLetter('5');
+  PushKey(SDLK_RETURN);
+  screen.Print("N? ");
+  EXPECT_EQ(screen.ReadLine(), "125");
+  EXPECT_EQ(screen.Row(), 2);
+  // "N? 125": nothing of the erased character is left after the "5".
+  for (int y = 0; y < 14; ++y)
+    for (int x = 6 * 8; x < 10 * 8; ++x) EXPECT_EQ(screen.framebuffer().At(x, y), 0);
+  EXPECT_GT(screen.framebuffer().At(5 * 8 + 3, 7) + screen.framebuffer().At(5 * 8 + 4, 7), 0);
+}
+
+TEST_F(SdlScreenTest, ClosingTheWindowEndsALineAsTyped) {
+  PushLetter('7');
+  PushClose();
+  EXPECT_EQ(screen.ReadLine(), "7");
+}
+
+TEST_F(SdlScreenTest, ModeChangeKeepsTheWindowWorking) {
+  screen.SelectMode(ScreenMode::kCga);
+  EXPECT_EQ(screen.framebuffer().height(), 200);
+  screen.raster().Line(0, 0, 639, 199);
+  screen.Present();
+  screen.SelectText();
+  screen.SelectMode(ScreenMode::kEga);
+  EXPECT_EQ(screen.framebuffer().height(), 350);
+  PushLetter('q');
+  EXPECT_EQ(screen.ReadKey(), "q");
+}
+
+}  // namespace
+}  // namespace qx
