@@ -11,8 +11,9 @@ namespace orthex {
 namespace {
 
 void AskScreenType(qx::Console& console, OrthexState& state) {
-  std::string type = "E";
+  std::string type;
   do {
+    type = "E";  // a refused letter is not offered as the default
     qx::AskKey(console, "Screen type ['C'=CGA, 'H'=HERCULES, 'E'=EGA/VGA]", type);
   } while (type != "H" && type != "C" && type != "E");
   state.screen_type = type;
