@@ -33,7 +33,9 @@ int main() {
     }
     console->Print("LINE?");
     const std::string line = console->ReadLine();
-    console->PrintLine("LINE [" + line + "]");
+    std::string codes;
+    for (unsigned char c : line) codes += " " + std::to_string(c);
+    console->PrintLine("LINE [" + line + "]" + codes);
     console->PrintLine("DONE");
   } catch (const qx::EndOfInput&) {
     console->PrintLine("END OF INPUT");
