@@ -226,7 +226,8 @@ int TerminalConsole::NextByte(int timeout_ms) {
 }
 
 std::string TerminalConsole::NextKey() {
-  std::string key = DecodeKey([this](bool wait) { return NextByte(wait ? -1 : kSequenceMs); });
+  std::string key =
+      DecodeKey([this](bool wait) { return NextByte(wait ? -1 : kSequenceMs); }, held_);
   if (key.empty()) throw EndOfInput();
   return key;
 }
@@ -285,7 +286,7 @@ std::string TerminalConsole::PollKey() {
   if (at_end_) throw EndOfInput();
   RawMode raw(in_fd_);
   pollfd p{in_fd_, POLLIN, 0};
-  if (poll(&p, 1, 0) <= 0) return "";
+  if (held_ < 0 && poll(&p, 1, 0) <= 0) return "";
   return AsPcKey(NextKey());
 }
 

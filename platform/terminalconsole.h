@@ -62,6 +62,7 @@ class TerminalConsole : public Console {
   int column_ = 1;
   bool coloured_ = false;  // a colour was set: reset it when done
   bool at_end_ = false;
+  int held_ = -1;  // a byte the key decoder read past an Escape
 };
 
 }  // namespace qx

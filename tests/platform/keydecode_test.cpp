@@ -19,8 +19,9 @@ ByteSource From(const std::string& input, std::size_t& pos) {
 std::vector<std::string> DecodeAll(const std::string& input) {
   std::size_t pos = 0;
   const ByteSource next = From(input, pos);
+  int held = -1;
   std::vector<std::string> out;
-  for (std::string key = DecodeKey(next); !key.empty(); key = DecodeKey(next))
+  for (std::string key = DecodeKey(next, held); !key.empty(); key = DecodeKey(next, held))
     out.push_back(key);
   return out;
 }
@@ -54,6 +55,12 @@ TEST(KeyDecodeTest, PlainKeys) {
   EXPECT_EQ(DecodeAll("a\r"), (std::vector<std::string>{"a", "\r"}));
   EXPECT_EQ(DecodeAll("\x1b"), std::vector<std::string>{"\x1b"});  // a lone Escape
   EXPECT_EQ(DecodeAll("\u00E9\u00B0"), (std::vector<std::string>{"\x82", "\xF8"}));
+}
+
+TEST(KeyDecodeTest, KeyTypedRightAfterEscapeIsKept) {
+  EXPECT_EQ(DecodeAll("\x1by"), (std::vector<std::string>{"\x1b", "y"}));
+  EXPECT_EQ(DecodeAll("\x1b\x1b[A"),
+            (std::vector<std::string>{"\x1b", keys::Extended(keys::kUp)}));
 }
 
 TEST(KeyDecodeTest, UnknownSequenceIsSkipped) {

@@ -99,6 +99,12 @@ TEST_F(StreamConsoleTest, KeyThenLineAsScenarioScriptsHaveThem) {
   EXPECT_THROW(console_.ReadKey(), EndOfInput);
 }
 
+TEST_F(StreamConsoleTest, EscapeKeyThenLine) {
+  Script("\x1b" "N\n");
+  EXPECT_EQ(console_.ReadKey(), "\x1b");
+  EXPECT_EQ(console_.ReadLine(), "N");
+}
+
 TEST_F(StreamConsoleTest, EnterKeyThenLineSkipsTheLfOfCrLf) {
   Script("\r\nnext\r\n");
   EXPECT_EQ(console_.ReadKey(), "\r");
