@@ -33,6 +33,7 @@ struct SavedTerminal {
   int in_fd = -1;
   int out_fd = -1;
   termios cooked{};
+  termios raw_settings{};
   volatile std::sig_atomic_t raw = 0;
   volatile std::sig_atomic_t coloured = 0;
 };
@@ -58,19 +59,43 @@ void OnFatalSignal(int sig) {
   raise(sig);
 }
 
+void Handle(int sig, void (*handler)(int), int flags) {
+  struct sigaction action{};
+  action.sa_handler = handler;
+  action.sa_flags = flags;
+  sigemptyset(&action.sa_mask);
+  sigaction(sig, &action, nullptr);
+}
+
+// Ctrl-Z: the shell gets the terminal as it was; on resuming, a read that
+// was waiting gets its raw mode back.
+void OnStop(int) {
+  const int saved_errno = errno;
+  const bool was_raw = g_saved.raw;
+  if (was_raw) tcsetattr(g_saved.in_fd, TCSANOW, &g_saved.cooked);
+  Handle(SIGTSTP, SIG_DFL, 0);
+  sigset_t stop;
+  sigemptyset(&stop);
+  sigaddset(&stop, SIGTSTP);
+  sigprocmask(SIG_UNBLOCK, &stop, nullptr);
+  raise(SIGTSTP);  // stops here until continued
+  Handle(SIGTSTP, OnStop, SA_RESTART);
+  if (was_raw) tcsetattr(g_saved.in_fd, TCSANOW, &g_saved.raw_settings);
+  errno = saved_errno;
+}
+
+bool Ignored(int sig) {
+  struct sigaction old{};
+  sigaction(sig, nullptr, &old);
+  return old.sa_handler == SIG_IGN;  // e.g. under nohup: keep ignoring it
+}
+
 void InstallRestoreHooks() {
   static const bool installed = [] {
     std::atexit(RestoreTerminal);
-    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
-      struct sigaction old{};
-      sigaction(sig, nullptr, &old);
-      if (old.sa_handler == SIG_IGN) continue;  // e.g. under nohup: keep ignoring
-      struct sigaction action{};
-      action.sa_handler = OnFatalSignal;
-      action.sa_flags = SA_RESETHAND | SA_NODEFER;
-      sigemptyset(&action.sa_mask);
-      sigaction(sig, &action, nullptr);
-    }
+    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT})
+      if (!Ignored(sig)) Handle(sig, OnFatalSignal, SA_RESETHAND | SA_NODEFER);
+    if (!Ignored(SIGTSTP)) Handle(SIGTSTP, OnStop, SA_RESTART);
     return true;
   }();
   static_cast<void>(installed);
@@ -105,6 +130,7 @@ class TerminalConsole::RawMode {
     raw.c_lflag &= ~static_cast<tcflag_t>(ECHO | ICANON | IEXTEN);
     raw.c_cc[VMIN] = 1;
     raw.c_cc[VTIME] = 0;
+    g_saved.raw_settings = raw;
     g_saved.raw = 1;
     tcsetattr(fd, TCSANOW, &raw);
   }

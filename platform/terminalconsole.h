@@ -4,7 +4,8 @@
 // The terminal is put in raw mode only while a read waits, and put back as
 // it was afterwards, so that a program stopped in the middle of its output
 // leaves a usable terminal. Ctrl-C still interrupts; the terminal is restored
-// on SIGINT, SIGTERM, SIGHUP and SIGQUIT before the signal takes its course.
+// on SIGINT, SIGTERM, SIGHUP and SIGQUIT before the signal takes its course,
+// and on Ctrl-Z until the program is continued.
 #pragma once
 
 #include <termios.h>

@@ -199,16 +199,21 @@ std::string Shell(const std::string& command) {
 
 bool HaveTmux() { return std::system("tmux -V >/dev/null 2>&1") == 0; }
 
-// One tmux server of our own (its own socket), with one window that runs
-// the probe between two snapshots of the terminal settings.
+// One tmux server of our own (its own socket), with one window of 80 x 25
+// that runs the probe: between two snapshots of the terminal settings
+// (kScript), or typed at an interactive shell with job control (kShell).
 class ProbeInTmux {
  public:
-  ProbeInTmux() {
-    const std::string script =
-        "trap true INT; stty -g >" + QuotedPath("before") + "; " +
-        Quote(QX_BIN_TERMINALPROBE) + "; echo STATUS=$?; stty -g >" +
-        QuotedPath("after") + "; echo FINISHED; sleep 60";
-    Tmux("-f /dev/null new-session -d -x 80 -y 25 " + Quote("sh -c " + Quote(script)));
+  enum Start { kScript, kShell };
+  explicit ProbeInTmux(Start start = kScript) {
+    const std::string line = "stty -g >" + QuotedPath("before") + "; " +
+                             Quote(QX_BIN_TERMINALPROBE) + "; echo STATUS=$?; stty -g >" +
+                             QuotedPath("after") + "; echo FINISHED";
+    const std::string command =
+        start == kScript ? "sh -c " + Quote("trap true INT; " + line + "; sleep 60")
+                         : "env PS1='$ ' bash --norc --noprofile -i";
+    Tmux("-f /dev/null new-session -d -x 80 -y 25 " + Quote(command));
+    if (start == kShell) SendKeys(Quote(line) + " Enter");
   }
   ~ProbeInTmux() { Tmux("kill-server"); }
 
@@ -222,6 +227,17 @@ class ProbeInTmux {
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (std::chrono::steady_clock::now() < until) {
       if (Screen().find(text) != std::string::npos) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+  }
+  // Waits until the terminal is in raw mode; gives up after a few seconds.
+  bool WaitForRawMode() {
+    const std::string tty = Tmux("display-message -p '#{pane_tty}'");
+    const std::string command = "stty -a -F " + Quote(tty.substr(0, tty.find('\n')));
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (std::chrono::steady_clock::now() < until) {
+      if (Shell(command).find(" -icanon") != std::string::npos) return true;
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     return false;
@@ -287,6 +303,19 @@ TEST_F(TerminalConsoleTest, CtrlCWhileWaitingForAKeyRestoresTheTerminal) {
   ASSERT_TRUE(probe.WaitFor("FINISHED")) << probe.Screen();
   EXPECT_NE(probe.Screen().find("STATUS=130"), std::string::npos) << probe.Screen();
   probe.ExpectSettingsRestored();
+}
+
+TEST_F(TerminalConsoleTest, CtrlZAndFgBringBackTheRawMode) {
+  if (std::system("bash --version >/dev/null 2>&1") != 0) GTEST_SKIP() << "no bash";
+  ProbeInTmux probe(ProbeInTmux::kShell);
+  ASSERT_TRUE(probe.WaitFor("KEY1?")) << probe.Screen();
+  probe.SendKeys("C-z");
+  ASSERT_TRUE(probe.WaitFor("Stopped")) << probe.Screen();
+  probe.SendKeys("fg Enter");
+  ASSERT_TRUE(probe.WaitFor("$ fg\n")) << probe.Screen();
+  ASSERT_TRUE(probe.WaitForRawMode());
+  probe.SendKeys("x");  // one key, no Enter: arrives only in raw mode
+  EXPECT_TRUE(probe.WaitFor(" GOT CHR120")) << probe.Screen();
 }
 
 }  // namespace
