@@ -77,6 +77,7 @@ bool IntegerOf(const std::string& text, std::int16_t& n) {
 
 bool RealOf(const std::string& text, float& x) {
   const float v = static_cast<float>(NumericValue(text));
+  if (!std::isfinite(v)) return false;  // beyond single precision
   if (v == 0 && !IsPlainZero(text, "0.")) return false;
   x = v;
   return true;
