@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -197,6 +198,16 @@ std::string Shell(const std::string& command) {
   return out;
 }
 
+// Whether `done` comes true within a few seconds (a test never hangs).
+bool Eventually(const std::function<bool()>& done) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (std::chrono::steady_clock::now() < until) {
+    if (done()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return false;
+}
+
 bool HaveTmux() { return std::system("tmux -V >/dev/null 2>&1") == 0; }
 
 // One tmux server of our own (its own socket), with one window of 80 x 25
@@ -222,25 +233,15 @@ class ProbeInTmux {
   std::string Screen(bool escapes = false) {
     return Tmux(escapes ? "capture-pane -p -e" : "capture-pane -p");
   }
-  // Waits until `text` is on the screen; gives up after a few seconds.
+  // Waits until `text` is on the screen.
   bool WaitFor(const std::string& text) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (std::chrono::steady_clock::now() < until) {
-      if (Screen().find(text) != std::string::npos) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return false;
+    return Eventually([&] { return Screen().find(text) != std::string::npos; });
   }
-  // Waits until the terminal is in raw mode; gives up after a few seconds.
+  // Waits until the terminal is in raw mode.
   bool WaitForRawMode() {
     const std::string tty = Tmux("display-message -p '#{pane_tty}'");
     const std::string command = "stty -a -F " + Quote(tty.substr(0, tty.find('\n')));
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (std::chrono::steady_clock::now() < until) {
-      if (Shell(command).find(" -icanon") != std::string::npos) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return false;
+    return Eventually([&] { return Shell(command).find(" -icanon") != std::string::npos; });
   }
   // The terminal settings were the same before and after the probe ran.
   void ExpectSettingsRestored() {
