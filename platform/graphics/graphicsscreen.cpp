@@ -11,14 +11,15 @@ int DefaultColour(ScreenMode mode) { return mode == ScreenMode::kEga ? 15 : 1; }
 }  // namespace
 
 GraphicsScreen::GraphicsScreen(ScreenMode mode) : frame_(mode), raster_(frame_), grid_(frame_) {
-  Colour(DefaultColour(mode));
+  GraphicsScreen::Colour(DefaultColour(mode));
 }
 
 void GraphicsScreen::SelectMode(ScreenMode mode) {
   frame_ = Framebuffer(mode);
   grid_.Reset();
   raster_.Clear();
-  Colour(DefaultColour(mode));
+  // The mode's own colour; a back end's text console keeps its colour.
+  GraphicsScreen::Colour(DefaultColour(mode));
 }
 
 void GraphicsScreen::Print(std::string_view text) { grid_.Print(text); }

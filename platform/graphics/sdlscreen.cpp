@@ -20,9 +20,26 @@ std::runtime_error SdlFailure(const char* what) {
   return std::runtime_error(std::string(what) + ": " + SDL_GetError());
 }
 
+// The cursor keys of the keypad when Num Lock is off (they give no text).
+SDL_Keycode KeypadCursor(SDL_Keycode code) {
+  switch (code) {
+    case SDLK_KP_8: return SDLK_UP;
+    case SDLK_KP_2: return SDLK_DOWN;
+    case SDLK_KP_4: return SDLK_LEFT;
+    case SDLK_KP_6: return SDLK_RIGHT;
+    case SDLK_KP_9: return SDLK_PAGEUP;
+    case SDLK_KP_3: return SDLK_PAGEDOWN;
+    case SDLK_KP_7: return SDLK_HOME;
+    case SDLK_KP_1: return SDLK_END;
+    default: return code;
+  }
+}
+
 // The extended key (scan code) or control character of a key that gives no
-// text; 0 for the keys left to the text input.
-std::string KeyOf(SDL_Keycode code) {
+// text; "" for the keys left to the text input.
+std::string KeyOf(const SDL_Keysym& keysym) {
+  const SDL_Keycode code =
+      (keysym.mod & KMOD_NUM) ? keysym.sym : KeypadCursor(keysym.sym);
   switch (code) {
     case SDLK_UP: return keys::Extended(keys::kUp);
     case SDLK_DOWN: return keys::Extended(keys::kDown);
@@ -117,7 +134,7 @@ void SdlScreen::Take(const SDL_Event& event) {
       break;
     }
     case SDL_KEYDOWN: {
-      std::string key = KeyOf(event.key.keysym.sym);
+      std::string key = KeyOf(event.key.keysym);
       if (!key.empty()) {
         keys_.push_back(std::move(key));
         close_keys_.push_back(false);
@@ -156,7 +173,9 @@ std::string SdlScreen::ReadKey() {
   PumpEvents();
   while (keys_.empty()) {
     SDL_Event event;
-    if (SDL_WaitEvent(&event)) Take(event);
+    // Without its events the window can give no more keys.
+    if (!SDL_WaitEvent(&event)) throw EndOfInput();
+    Take(event);
   }
   return NextKey();
 }

@@ -16,10 +16,11 @@ class SdlScreenTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { setenv("SDL_VIDEODRIVER", "dummy", 1); }
 
-  static void PushKey(SDL_Keycode code) {
+  static void PushKey(SDL_Keycode code, Uint16 mod = KMOD_NONE) {
     SDL_Event event{};
     event.type = SDL_KEYDOWN;
     event.key.keysym.sym = code;
+    event.key.keysym.mod = mod;
     event.key.keysym.scancode = SDL_GetScancodeFromKey(code);
     SDL_PushEvent(&event);
   }
@@ -57,11 +58,14 @@ TEST_F(SdlScreenTest, NavigationKeysAreExtendedKeysAndLettersCharacters) {
   PushKey(SDLK_F1);
   PushKey(SDLK_RETURN);
   PushKey(SDLK_ESCAPE);
+  PushKey(SDLK_KP_9);            // Num Lock off: Page Up
+  PushKey(SDLK_KP_9, KMOD_NUM);  // on: the "9" comes as text
+  PushText("9");
   for (const std::string& key :
        {keys::Extended(keys::kUp), keys::Extended(keys::kPageUp), std::string("d"),
         std::string("\x82"), keys::Extended(keys::kLeft), keys::Extended(keys::kPageDown),
         keys::Extended(keys::kHome), keys::Extended(keys::kEnd), keys::Extended(keys::kF1),
-        std::string("\r"), std::string("\x1B")})
+        std::string("\r"), std::string("\x1B"), keys::Extended(keys::kPageUp), std::string("9")})
     EXPECT_EQ(screen.ReadKey(), key);
 }
 

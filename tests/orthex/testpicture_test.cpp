@@ -36,7 +36,8 @@ void DrawMarkers(Ecran& e, float top) {
     Colour(e, 6);
     e.LabelAt(0, y, names[m]);
     Colour(e, colours[m]);
-    for (int s = 1; s <= 3; ++s) (e.*markers[m])((7 + 2 * s) * cw, y, static_cast<float>(s));
+    const Marker draw = markers[m];
+    for (int s = 1; s <= 3; ++s) (e.*draw)((7 + 2 * s) * cw, y, static_cast<float>(s));
   }
 }
 
