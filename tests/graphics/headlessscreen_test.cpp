@@ -103,6 +103,15 @@ TEST_F(HeadlessScreenTest, ChosenByTheEnvironment) {
   EXPECT_EQ(out.str(), "");
 }
 
+TEST_F(HeadlessScreenTest, WithoutADisplayTheDefaultIsHeadlessWithoutAWord) {
+  unsetenv("QX_SCREEN");
+  unsetenv("DISPLAY");
+  unsetenv("WAYLAND_DISPLAY");
+  EXPECT_NE(dynamic_cast<HeadlessScreen*>(OpenGraphicsScreen(ScreenMode::kEga, text).get()),
+            nullptr);
+  EXPECT_EQ(out.str(), "");
+}
+
 TEST_F(HeadlessScreenTest, WindowWithoutADisplayIsReportedAndDrawnOffScreen) {
   setenv("QX_SCREEN", "window", 1);
   unsetenv("DISPLAY");
