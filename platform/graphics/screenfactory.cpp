@@ -1,6 +1,5 @@
 // The choice of the graphics screen's back end.
 #include <cstdlib>
-#include <stdexcept>
 #include <string>
 
 #include "graphicsscreen.h"
@@ -26,16 +25,11 @@ bool WindowWanted() {
 
 std::unique_ptr<GraphicsScreen> OpenGraphicsScreen(ScreenMode mode, Console& text) {
   if (WindowWanted()) {
-    // Without a display SDL would draw into an invisible window of its own.
-    const bool display = !Environment("DISPLAY").empty() ||
-                         !Environment("WAYLAND_DISPLAY").empty() ||
-                         !Environment("SDL_VIDEODRIVER").empty();
     try {
-      if (!display) throw std::runtime_error("no display");
       return std::make_unique<SdlScreen>(mode);
     } catch (const std::exception& e) {
-      text.PrintLine(std::string("The graphics window cannot open (") + e.what() +
-                     "); drawing off screen.");
+      // One line of the 80-column screen.
+      text.PrintLine(("No graphics window: " + std::string(e.what())).substr(0, 79));
     }
   }
   return std::make_unique<HeadlessScreen>(mode, text, Environment("QX_SCREENSHOTS"));

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <stdexcept>
 
 #include "cp437.h"
@@ -63,12 +64,35 @@ std::string KeyOf(const SDL_Keysym& keysym) {
   return "";
 }
 
+// SDL falls back to drivers without a screen when it finds no display; their
+// windows are never seen and give no keys, so they are taken only when asked
+// for by name (as the tests do).
+bool ShowsWindows() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver == nullptr) return false;
+  const std::string name = driver;
+  if (name != "offscreen" && name != "dummy") return true;
+  const char* wanted = std::getenv("SDL_VIDEODRIVER");
+  return wanted != nullptr && name == wanted;
+}
+
 }  // namespace
 
 SdlScreen::SdlScreen(ScreenMode mode, const std::string& title) : GraphicsScreen(mode) {
   // Ctrl-C in the terminal must still stop the program.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // Only the display that is there (SDL_VIDEODRIVER still chooses first).
+  const bool x11 = std::getenv("DISPLAY") != nullptr;
+  const bool wayland = std::getenv("WAYLAND_DISPLAY") != nullptr;
+  if (x11 != wayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, x11 ? "x11" : "wayland");
+  if (!x11 && !wayland && std::getenv("SDL_VIDEODRIVER") == nullptr)
+    throw std::runtime_error("no display");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw SdlFailure("SDL");
+  if (!ShowsWindows()) {
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw std::runtime_error("no display, only SDL's " + driver + " driver");
+  }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");  // nearest pixel
   window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                              kLogicalWidth * 3 / 2, kLogicalHeight * 3 / 2, SDL_WINDOW_RESIZABLE);

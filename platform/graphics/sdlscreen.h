@@ -20,8 +20,8 @@ namespace qx {
 
 class SdlScreen : public GraphicsScreen {
  public:
-  // Opens the window; throws std::runtime_error with SDL's reason when it
-  // cannot.
+  // Opens the window; throws std::runtime_error with the reason when it
+  // cannot, or when SDL has no display to show it on.
   explicit SdlScreen(ScreenMode mode, const std::string& title = "QX");
   ~SdlScreen() override;
 

@@ -12,6 +12,10 @@
 #include "scenario.h"
 #include "streamconsole.h"
 
+// When SDL gives up on a display it leaves a buffer of the D-Bus library
+// behind; that is not ours to free.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+
 namespace qx {
 namespace {
 
@@ -121,7 +125,18 @@ TEST_F(HeadlessScreenTest, WindowWithoutADisplayIsReportedAndDrawnOffScreen) {
   EXPECT_NE(dynamic_cast<HeadlessScreen*>(screen.get()), nullptr);
   EXPECT_EQ(screen->mode(), ScreenMode::kCga);
   EXPECT_EQ(test::Lines(out.str()).size(), 1u);
-  EXPECT_NE(out.str().find("cannot open"), std::string::npos);
+  EXPECT_EQ(out.str(), "No graphics window: no display\n");
+}
+
+TEST_F(HeadlessScreenTest, DisplayThatCannotBeReachedIsReportedAndDrawnOffScreen) {
+  unsetenv("QX_SCREEN");
+  setenv("DISPLAY", ":987", 1);
+  unsetenv("WAYLAND_DISPLAY");
+  unsetenv("SDL_VIDEODRIVER");
+  const auto screen = OpenGraphicsScreen(ScreenMode::kEga, text);
+  EXPECT_NE(dynamic_cast<HeadlessScreen*>(screen.get()), nullptr);
+  EXPECT_EQ(test::Lines(out.str()).size(), 1u);
+  EXPECT_EQ(out.str().rfind("No graphics window: ", 0), 0u);
 }
 
 }  // namespace
