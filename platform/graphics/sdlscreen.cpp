@@ -96,23 +96,26 @@ SdlScreen::SdlScreen(ScreenMode mode, const std::string& title) : GraphicsScreen
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");  // nearest pixel
   window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                              kLogicalWidth * 3 / 2, kLogicalHeight * 3 / 2, SDL_WINDOW_RESIZABLE);
-  if (window_ != nullptr) renderer_ = SDL_CreateRenderer(window_, -1, 0);
-  if (renderer_ == nullptr) {
-    const auto failure = SdlFailure(window_ ? "renderer" : "window");
-    if (window_ != nullptr) SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    throw failure;
+  try {
+    if (window_ == nullptr) throw SdlFailure("window");
+    renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (renderer_ == nullptr) throw SdlFailure("renderer");
+    SDL_RenderSetLogicalSize(renderer_, kLogicalWidth, kLogicalHeight);
+    MakeTexture();
+  } catch (...) {
+    Release();
+    throw;
   }
-  SDL_RenderSetLogicalSize(renderer_, kLogicalWidth, kLogicalHeight);
-  MakeTexture();
   SDL_StartTextInput();
   Present();
 }
 
-SdlScreen::~SdlScreen() {
+SdlScreen::~SdlScreen() { Release(); }
+
+void SdlScreen::Release() {
   if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-  SDL_DestroyRenderer(renderer_);
-  SDL_DestroyWindow(window_);
+  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+  if (window_ != nullptr) SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
@@ -139,12 +142,33 @@ void SdlScreen::SelectText() { SDL_HideWindow(window_); }
 void SdlScreen::Present() {
   const Framebuffer& frame = framebuffer();
   frame.ToArgb(argb_);
+  if (cursor_) DrawCursor();
   SDL_UpdateTexture(texture_, nullptr, argb_.data(),
                     frame.width() * static_cast<int>(sizeof(std::uint32_t)));
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
   SDL_RenderPresent(renderer_);
+}
+
+// An underline in the cell where the next typed character goes, drawn on the
+// shown picture only.
+void SdlScreen::DrawCursor() {
+  const Framebuffer& frame = framebuffer();
+  const int cell = frame.height() / kScreenRows;
+  const std::uint32_t ink = frame.Argb(frame.ModeColour(raster().colour()));
+  for (int y = Row() * cell - 2; y < Row() * cell; ++y)
+    for (int x = (Column() - 1) * 8; x < Column() * 8; ++x)
+      argb_[static_cast<std::size_t>(y * frame.width() + x)] = ink;
+}
+
+std::string SdlScreen::ReadLine() {
+  cursor_ = true;
+  struct CursorOff {
+    bool& on;
+    ~CursorOff() { on = false; }
+  } off{cursor_};
+  return GraphicsScreen::ReadLine();
 }
 
 void SdlScreen::Take(const SDL_Event& event) {

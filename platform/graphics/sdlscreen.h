@@ -29,6 +29,8 @@ class SdlScreen : public GraphicsScreen {
   // Hides the window until graphics are entered again.
   void SelectText() override;
 
+  // The line being typed shows a cursor.
+  std::string ReadLine() override;
   // Shows the picture, then waits for a key.
   std::string ReadKey() override;
   // A key if one is waiting, else "". The window's events are looked at (and
@@ -43,7 +45,9 @@ class SdlScreen : public GraphicsScreen {
   bool Closed() const override { return closed_; }
 
  private:
+  void Release();
   void MakeTexture();
+  void DrawCursor();
   void Take(const SDL_Event& event);
   void PumpEvents();
   std::string NextKey();
@@ -55,6 +59,7 @@ class SdlScreen : public GraphicsScreen {
   std::deque<std::string> keys_;  // keys taken from the window, not yet read
   std::deque<bool> close_keys_;   // per key: it came from closing the window
   bool closed_ = false;           // the last key read came from a close
+  bool cursor_ = false;           // a line is being typed
   std::chrono::steady_clock::time_point last_pump_{};
 };
 
