@@ -5,6 +5,8 @@
 #include "cmdline.h"
 #include "errors.h"
 #include "fnmaj.h"
+#include "loader.h"
+#include "qxfiles.h"
 #include "rinput.h"
 
 namespace orthex {
@@ -45,13 +47,32 @@ std::string JoinArguments(const std::vector<std::string>& args) {
   return line;
 }
 
+// Start-up: the protocol menu, and the list of all files for as long as "*"
+// is answered. A protocol from the command line skips the menu: only the
+// scan is made.
+void ChooseStartProtocol(qx::Console& console, qx::FileChoice& files) {
+  if (files.protocol != 0) return qx::ScanDirectory(console, files);
+  files.protocol = 1;
+  qx::ChooseProtocol(console, files);
+  while (files.suffix == "*") {
+    qx::ShowDirectory(console, files);
+    files.suffix = "QXD";
+    qx::ChooseProtocol(console, files);
+  }
+}
+
 enum class Next { kStay, kQuit };
 
 // One command of the option loop. A command whose module has not arrived
 // yet does nothing, so that the option line is shown again.
-Next RunCommand(qx::Console& console, [[maybe_unused]] OrthexState& state,
-                const std::string& key) {
-  if (key == "?") {
+Next RunCommand(qx::Console& console, OrthexState& state, const std::string& key) {
+  if (key == "R") {
+    qx::ReadInFile(console, state.files, state.table, "N");
+    state.menu_choice = "Z";
+  } else if (key == "D") {
+    qx::ChangeDirectory(console, state.files);
+    state.menu_choice = "R";
+  } else if (key == "?") {
     PrintHelp(console);
   } else if (key == "Q") {
     if (ConfirmQuit(console)) {
@@ -68,11 +89,17 @@ void StartUp(qx::Console& console, OrthexState& state, const std::string& comman
   PrintBanner(console);
   qx::StartupPause(2);
   const CommandLine options = ParseCommandLine(command_line);
-  if (options.protocol) state.protocol = *options.protocol;
-  if (options.sample_name) state.sample_name = *options.sample_name;
-  if (options.suffix) state.suffix = *options.suffix;
+  if (options.protocol) state.files.protocol = *options.protocol;
+  if (options.sample_name) state.files.sample = *options.sample_name;
+  if (options.suffix) state.files.suffix = *options.suffix;
   if (options.screen_type) state.screen_type = *options.screen_type;
   else AskScreenType(console, state);
+  qx::GetCurrentDirectory(state.files.drive, state.files.path);
+  try {
+    ChooseStartProtocol(console, state.files);
+  } catch (const qx::RunTimeError& e) {  // too many files: the list holds the first 500
+    qx::ShowError(console, e.number());
+  }
   AskDirectionFileName(console, state);
   PrintPrincipalMenu(console);
   state.menu_choice = "R";
