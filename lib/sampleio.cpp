@@ -185,7 +185,10 @@ std::string Columns(std::string_view line, int from, int to) {
 }
 
 float ColumnValue(std::string_view line, int from, int to) {
-  const float v = static_cast<float>(NumericValue(Columns(line, from, to)));
+  const auto start = static_cast<std::size_t>(from - 1);
+  if (start >= line.size()) return 0;
+  const float v = static_cast<float>(
+      NumericValue(line.substr(start, static_cast<std::size_t>(to - from + 1))));
   return std::isfinite(v) ? v : 0.0f;
 }
 
