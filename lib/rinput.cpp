@@ -52,8 +52,11 @@ std::string WithTextDefault(std::string_view prompt, const std::string& shown) {
   return std::string(prompt) + " (default: " + shown + ") : ";
 }
 
-std::string WithNumberDefault(std::string_view prompt, float value) {
-  return std::string(prompt) + " (default = " + NumberForm(value) + ") : ";
+constexpr std::string_view kNumberDefault = " (default = ";
+
+std::string WithNumberDefault(std::string_view prompt, float value,
+                              std::string_view label = kNumberDefault) {
+  return std::string(prompt) + std::string(label) + NumberForm(value) + ") : ";
 }
 
 std::string WithYesNoDefault(std::string_view prompt, const std::string& value) {
@@ -74,6 +77,7 @@ bool IntegerOf(const std::string& text, std::int16_t& n) {
 
 bool RealOf(const std::string& text, float& x) {
   const float v = static_cast<float>(NumericValue(text));
+  if (!std::isfinite(v)) return false;  // beyond single precision
   if (v == 0 && !IsPlainZero(text, "0.")) return false;
   x = v;
   return true;
@@ -221,8 +225,13 @@ void AskIntegerRequired(Console& c, std::string_view prompt, std::int16_t& value
 }
 
 void AskReal(Console& c, std::string_view prompt, float& value) {
+  AskRealLabelled(c, prompt, kNumberDefault, value);
+}
+
+void AskRealLabelled(Console& c, std::string_view prompt, std::string_view label,
+                     float& value) {
   for (;;) {
-    c.Print(WithNumberDefault(prompt, value));
+    c.Print(WithNumberDefault(prompt, value, label));
     const std::string field = ReadField(c);
     if (field.empty() || RealOf(field, value)) return;
   }

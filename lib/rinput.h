@@ -34,6 +34,11 @@ void AskIntegerRequired(Console& c, std::string_view prompt, std::int16_t& value
 void AskReal(Console& c, std::string_view prompt, float& value);
 void AskRealRequired(Console& c, std::string_view prompt, float& value);
 
+// AskReal with another word for "default" in its prompt: prompt + label +
+// number form + ") : ", the label being for instance " (default = ".
+void AskRealLabelled(Console& c, std::string_view prompt, std::string_view label,
+                     float& value);
+
 // The value of the longest leading decimal number of a text (leading blanks
 // skipped, optional sign, digits and point, exponent with "E" or "D"), or 0.
 double NumericValue(std::string_view text);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -14,7 +15,8 @@ namespace qx {
 // no leading zero (".5"), no trailing zeros or point ("12"), exponent form
 // ("1E-04", "1.234568E+07") when the magnitude, rounded to 7 significant
 // digits, is below 0.001 or at least 1E+07; then one trailing blank.
-// So 1 gives " 1 " and -0.25 gives "-.25 ".
+// So 1 gives " 1 " and -0.25 gives "-.25 ". A single holds no infinity or
+// NaN: either throws RunTimeError 6 (overflow) rather than being printed.
 std::string NumberForm(float value);
 
 // The same without the trailing blank (BASIC's STR$): " 1", "-.25".
@@ -40,17 +42,31 @@ class UsingValue {
 
 // PRINT USING: the values through the picture's fields, in order, the picture
 // taken again from its start when values remain. Fields:
-//   "#" digits with an optional "." and "," ("###.#"), an optional leading
-//       "+" or trailing "+"/"-" for the sign, and "^^^^" for exponent form
-//       ("##.##^^^^" gives " 2.75E-06"); values are rounded half away from
-//       zero after rounding to 7 significant digits; a value too wide for its
-//       field is written whole, preceded by "%";
+//   "#" digits with an optional "." and "," ("###.#", "#,###.##": the comma
+//       groups thousands and counts as a digit position), an optional
+//       leading "+" or trailing "+"/"-" for the sign, and "^^^^" (or "^^^^^"
+//       for three exponent digits) for exponent form.
+//       Without "+" or a trailing sign a negative value takes one "#"
+//       position for its "-". Values are reduced to 7 significant digits,
+//       then rounded half away from zero to the field ("###.#" of -99.95
+//       gives "%-100.0"); a "0" stands before the point when a digit
+//       position is free for it ("#.#" of .5 gives "0.5", ".##" gives
+//       ".50"); a negative value rounded to zero keeps its "-" ("-0.0").
+//       In exponent form one leading "#" is the sign position and the
+//       other digits are filled ("##.##^^^^" of 2.75E-06 gives " 2.75E-06",
+//       "###.##^^^^" gives " 27.50E-07"). A value too wide for its field is
+//       written whole, preceded by "%" ("##.#" of 99.96 gives "%100.0");
 //   "\  \" a text of the field's width (2 + the blanks), cut or padded;
 //   "!" the first character of a text; "&" the whole text;
 //   "_" makes the next character literal. Other characters are copied.
-// After the last value, literal characters are copied up to the next field.
-// A number given to a text field or a text to a number field throws
-// RunTimeError 13 (type mismatch).
+// After the last value, literal characters are copied up to the next field
+// or the end of the picture. A picture without any field given a value
+// throws RunTimeError 5; a number given to a text field or a text to a
+// number field throws RunTimeError 13 (type mismatch); an infinite or NaN
+// number throws RunTimeError 6.
 std::string Using(std::string_view picture, std::initializer_list<UsingValue> values);
+
+// The same for a list of values built at run time.
+std::string UsingEach(std::string_view picture, std::span<const UsingValue> values);
 
 }  // namespace qx

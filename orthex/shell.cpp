@@ -1,7 +1,102 @@
 #include "shell.h"
 
-namespace orthex {
+#include "banner.h"
+#include "clock.h"
+#include "cmdline.h"
+#include "errors.h"
+#include "fnmaj.h"
+#include "rinput.h"
 
-int Run(qx::Console&, const std::vector<std::string>&) { return 0; }
+namespace orthex {
+namespace {
+
+void AskScreenType(qx::Console& console, OrthexState& state) {
+  std::string type;
+  do {
+    type = "E";  // a refused letter is not offered as the default
+    qx::AskKey(console, "Screen type ['C'=CGA, 'H'=HERCULES, 'E'=EGA/VGA]", type);
+  } while (type != "H" && type != "C" && type != "E");
+  state.screen_type = type;
+}
+
+void AskDirectionFileName(qx::Console& console, OrthexState& state) {
+  std::string name = state.direction_file;
+  for (;;) {
+    qx::AskString(console, "Output file name [.DIR]", name);
+    name = qx::FNMAJ(name);
+    if (name.size() <= 8) break;
+    console.PrintLine("Less than 8 characters");
+  }
+  state.direction_file = name;
+}
+
+// Returns true when the user confirms.
+bool ConfirmQuit(qx::Console& console) {
+  console.NewLine();
+  console.PrintLine("-----------------------------------------------");
+  std::string answer = "N";
+  qx::AskYesNoKey(console, "Quit the program?", answer);
+  return answer != "N";
+}
+
+std::string JoinArguments(const std::vector<std::string>& args) {
+  std::string line;
+  for (const std::string& a : args) line += (line.empty() ? "" : " ") + a;
+  return line;
+}
+
+enum class Next { kStay, kQuit };
+
+// One command of the option loop. A command whose module has not arrived
+// yet does nothing, so that the option line is shown again.
+Next RunCommand(qx::Console& console, [[maybe_unused]] OrthexState& state,
+                const std::string& key) {
+  if (key == "?") {
+    PrintHelp(console);
+  } else if (key == "Q") {
+    if (ConfirmQuit(console)) {
+      console.Clear();
+      return Next::kQuit;
+    }
+  }
+  return Next::kStay;
+}
+
+}  // namespace
+
+void StartUp(qx::Console& console, OrthexState& state, const std::string& command_line) {
+  PrintBanner(console);
+  qx::StartupPause(2);
+  const CommandLine options = ParseCommandLine(command_line);
+  if (options.protocol) state.protocol = *options.protocol;
+  if (options.sample_name) state.sample_name = *options.sample_name;
+  if (options.suffix) state.suffix = *options.suffix;
+  if (options.screen_type) state.screen_type = *options.screen_type;
+  else AskScreenType(console, state);
+  AskDirectionFileName(console, state);
+  PrintPrincipalMenu(console);
+  state.menu_choice = "R";
+}
+
+void OptionLoop(qx::Console& console, OrthexState& state) {
+  for (;;) {
+    try {
+      PrintOptionLine(console);
+      std::string key = state.menu_choice;
+      qx::AskKey(console, "                                     Option", key);
+      key = qx::FNMAJ(key.substr(0, 1));
+      if (RunCommand(console, state, key) == Next::kQuit) return;
+    } catch (const qx::RunTimeError& e) {
+      qx::ShowError(console, e.number());
+    }
+  }
+}
+
+int Run(qx::Console& console, const std::vector<std::string>& args) {
+  OrthexState state;
+  StartUp(console, state, JoinArguments(args));
+  OptionLoop(console, state);
+  return 0;
+}
 
 }  // namespace orthex

@@ -5,9 +5,18 @@
 #include <vector>
 
 #include "console.h"
+#include "state.h"
 
 namespace orthex {
 
+// Runs the program with its command-line arguments; returns the exit status.
 int Run(qx::Console& console, const std::vector<std::string>& args);
+
+// The start-up dialogue: banner, command line, screen type, directory and
+// data protocol, direction file, principal menu.
+void StartUp(qx::Console& console, OrthexState& state, const std::string& command_line);
+
+// The option loop with its error trap; returns when the user quits.
+void OptionLoop(qx::Console& console, OrthexState& state);
 
 }  // namespace orthex

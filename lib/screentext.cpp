@@ -1,0 +1,44 @@
+#include "screentext.h"
+
+namespace qx {
+
+void PrintMarked(Console& console, std::string_view marked) {
+  std::string piece;
+  auto flush = [&](int colour) {
+    if (piece.empty()) return;
+    console.Colour(colour);
+    console.Print(piece);
+    piece.clear();
+  };
+  for (char c : marked) {
+    if (c == '{') flush(colours::kBrown);
+    else if (c == '}') flush(colours::kLightBlue);
+    else piece += c;
+  }
+  flush(colours::kBrown);
+  console.Colour(colours::kBrown);
+}
+
+void PrintTitle(Console& console, std::string_view title) {
+  console.NewLine();
+  console.Colour(colours::kBlue);
+  console.Print(title);
+  console.Colour(colours::kBrown);
+  console.NewLine();
+}
+
+void PrintFramedBanner(Console& console, const std::vector<std::string>& lines,
+                       std::size_t width) {
+  const std::string full(width + 2, '@');
+  console.PrintLine(full);
+  console.PrintLine(full);
+  for (const std::string& line : lines) {
+    std::string text = line.substr(0, width);
+    text.resize(width, ' ');
+    console.PrintLine("@" + text + "@");
+  }
+  console.PrintLine(full);
+  console.PrintLine(full);
+}
+
+}  // namespace qx

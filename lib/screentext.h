@@ -1,0 +1,26 @@
+// Pieces of screen text that every program prints the same way.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console.h"
+
+namespace qx {
+
+// Prints text in colour 6 with the parts between braces in colour 9, as the
+// option lines show their command letters: "[{O}utput File, {R}ead file".
+// Ends in colour 6; does not end the line.
+void PrintMarked(Console& console, std::string_view marked);
+
+// An empty line, the title in colour 1, back to colour 6, end of line.
+void PrintTitle(Console& console, std::string_view title);
+
+// The start-up banner: each line framed as "@" + text padded to `width` + "@",
+// between two full lines of "@" above and below. A line given as "" is a
+// blank framed line.
+void PrintFramedBanner(Console& console, const std::vector<std::string>& lines,
+                       std::size_t width = 70);
+
+}  // namespace qx

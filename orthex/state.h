@@ -1,0 +1,25 @@
+// The program-wide state of orthex, owned by the shell and passed to the
+// commands by reference.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace orthex {
+
+struct OrthexState {
+  std::string screen_type;                 // "C" CGA, "H" Hercules, "E" EGA/VGA
+  std::int16_t protocol = 0;               // 1 to 4; 0 until chosen
+  std::string suffix = "QXD";              // extension of the sample files
+  std::string sample_name;                 // current sample, without extension
+  std::string direction_file = "ORTHEX";   // base name; ".DIR" added on open
+  std::string menu_choice = "R";           // default of the option question
+  std::string switch_view = "N";           // a view asked for the other one
+  std::string emulator_loaded = "N";       // the Hercules CGA emulator ran
+  std::int16_t coordinate_system = 3;      // 1 core, 2 geographic, 3 stratigraphic
+  std::string toggle1 = "O", toggle2 = "O";  // display toggles of the views
+  std::int16_t zijderveld_projection = 0;
+  std::int16_t stereograph_projection = 2;
+};
+
+}  // namespace orthex

@@ -1,0 +1,58 @@
+#include "qxutils.h"
+
+#include <gtest/gtest.h>
+
+namespace qx {
+namespace {
+
+void ExpectNear(Vec3 got, Vec3 want, float tol = 1e-5f) {
+  EXPECT_NEAR(got.x, want.x, tol);
+  EXPECT_NEAR(got.y, want.y, tol);
+  EXPECT_NEAR(got.z, want.z, tol);
+}
+
+TEST(ToPolar, AxesAndQuadrants) {
+  struct Case { Vec3 v; float dec, inc; };
+  const Case cases[] = {
+      {{0, 0, 0}, 0, 0},     {{0, 0, -5}, 0, -90}, {{0, 0, 3}, 0, 90},
+      {{0, -1, 0}, 270, 0},  {{0, 1, 0}, 90, 0},   {{-1, 0, 0}, 180, 0},
+      {{1, -1, 0}, 315, 0},  {{1, 0, 0}, 0, 0},    {{-1, -1, 0}, 225, 0},
+      {{1, 1, 1.41421356f}, 45, 45},
+  };
+  for (const Case& c : cases) {
+    const Direction d = ToPolar(c.v);
+    EXPECT_NEAR(d.dec, c.dec, 1e-4) << c.v.x << " " << c.v.y << " " << c.v.z;
+    EXPECT_NEAR(d.inc, c.inc, 1e-4) << c.v.x << " " << c.v.y << " " << c.v.z;
+  }
+  EXPECT_EQ(ToPolarR({0, 0, 0}).r, 0);
+  EXPECT_FLOAT_EQ(ToPolarR({3, 0, -4}).r, 5);
+}
+
+TEST(ToCartesian, RoundTripsThroughToPolar) {
+  ExpectNear(ToCartesian(0, 90, 2), {0, 0, 2});
+  for (float dec : {0.0f, 10.0f, 135.0f, 270.0f, 359.0f})
+    for (float inc : {-89.0f, -30.0f, 0.0f, 45.0f, 89.0f}) {
+      const PolarR p = ToPolarR(ToCartesian(dec, inc, 3));
+      EXPECT_NEAR(p.dec, dec, 2e-3) << dec << " " << inc;
+      EXPECT_NEAR(p.inc, inc, 2e-3) << dec << " " << inc;
+      EXPECT_NEAR(p.r, 3, 1e-5);
+    }
+}
+
+TEST(EulerRotate, IdentityAndOrientationTransforms) {
+  const Vec3 v{0.3f, -0.5f, 0.8f};
+  ExpectNear(EulerRotate(v, 0, 0, 0), v);
+  ExpectNear(CoreToGeographic(v, 0, 0), v);
+  for (float strike : {0.0f, 37.0f, 200.0f}) ExpectNear(GeographicToStratigraphic(v, strike, 0), v);
+  // A core with azimuth 90: its x axis points east.
+  ExpectNear(CoreToGeographic({1, 0, 0}, 90, 0), {0, 1, 0});
+  // Beds striking north and dipping 30 east: a vector lying down the dip
+  // becomes horizontal once the beds are restored.
+  const Vec3 down_dip = ToCartesian(90, 30, 1);
+  const Direction restored = ToPolar(GeographicToStratigraphic(down_dip, 0, 30));
+  EXPECT_NEAR(restored.inc, 0, 1e-4);
+  EXPECT_NEAR(restored.dec, 90, 1e-3);
+}
+
+}  // namespace
+}  // namespace qx

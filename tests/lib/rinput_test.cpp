@@ -1,0 +1,165 @@
+#include "rinput.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "streamconsole.h"
+
+namespace qx {
+namespace {
+
+// A console whose keyboard is a script and whose screen is a string.
+class Scripted {
+ public:
+  explicit Scripted(const std::string& input) : in_(input), console_(in_, out_) {}
+  Console& console() { return console_; }
+  std::string screen() {
+    console_.NewLine();
+    return out_.str();
+  }
+
+ private:
+  std::istringstream in_;
+  std::ostringstream out_;
+  StreamConsole console_;
+};
+
+template <typename T, typename Ask>
+std::pair<T, std::string> Answer(Ask ask, const std::string& input, T value,
+                                 const char* prompt = "Q") {
+  Scripted s(input);
+  ask(s.console(), prompt, value);
+  return {value, s.screen()};
+}
+
+TEST(AskString, KeepsOnEmptyAndStoresAsTyped) {
+  EXPECT_EQ(Answer(AskString, "\n", std::string("x")),
+            std::make_pair(std::string("x"), std::string("Q (default: x) : \n\n")));
+  EXPECT_EQ(Answer(AskString, " a,b c \n", std::string("x")).first, " a,b c ");
+  EXPECT_EQ(Answer(AskString, "abc\n", std::string("x")).first, "abc");
+}
+
+TEST(AskStringRequired, AsksUntilNotEmpty) {
+  const auto [v, screen] = Answer(AskStringRequired, "\nabc\n", std::string());
+  EXPECT_EQ(v, "abc");
+  EXPECT_EQ(screen, "Q : \nQ : abc\n\n");
+}
+
+TEST(AskKey, EnterKeepsLettersAreRaisedExtendedKeysAskAgain) {
+  EXPECT_EQ(Answer(AskKey, "\n", std::string("R")).second, "Q (default: R) : R\n\n");
+  EXPECT_EQ(Answer(AskKey, " ", std::string("R")).first, "R");
+  EXPECT_EQ(Answer(AskKey, "z", std::string("R")),
+            std::make_pair(std::string("Z"), std::string("Q (default: R) : Z\n\n")));
+  // F1 is not an answer: the prompt is printed again on the same line.
+  EXPECT_EQ(Answer(AskKey, "\x1bOPz", std::string("R")).second,
+            "Q (default: R) : Q (default: R) : Z\n\n");
+}
+
+TEST(AskKeyRequired, EveryKeyButExtendedIsAnAnswer) {
+  EXPECT_EQ(Answer(AskKeyRequired, "\x1b[Aq", std::string()),
+            std::make_pair(std::string("Q"), std::string("Q : Q : Q\n\n")));
+  EXPECT_EQ(Answer(AskKeyRequired, "\n", std::string("x")).first, "\r");
+}
+
+TEST(AskYesNo, LineAnswers) {
+  struct Case { const char* input; const char* before; const char* after; };
+  const Case cases[] = {
+      {"\n", "O", "O"}, {"yes\n", "N", "O"}, {"Nope\n", "O", "N"},
+      {"o\n", "N", "O"}, {"x\nn\n", "O", "N"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(Answer(AskYesNo, c.input, std::string(c.before)).first, c.after) << c.input;
+  EXPECT_EQ(Answer(AskYesNo, "x\n\n", std::string("O")).second,
+            "Q (Y/N, default = Y) : x\nQ (Y/N, default = Y) : \n\n");
+}
+
+TEST(AskYesNoRequired, AsksUntilAYesNoLetter) {
+  const auto [v, screen] = Answer(AskYesNoRequired, "\nmaybe\ny\n", std::string("N"));
+  EXPECT_EQ(v, "O");
+  EXPECT_EQ(screen, "Q (Y/N) : \nQ (Y/N) : maybe\nQ (Y/N) : y\n\n");
+}
+
+TEST(AskYesNoKey, KeyAnswersShowWhatWasPressed) {
+  EXPECT_EQ(Answer(AskYesNoKey, "\n", std::string("N")),
+            std::make_pair(std::string("N"), std::string("Q (Y/N, default = N) : N\n\n")));
+  EXPECT_EQ(Answer(AskYesNoKey, "y", std::string("N")),
+            std::make_pair(std::string("O"), std::string("Q (Y/N, default = N) : Y\n\n")));
+  EXPECT_EQ(Answer(AskYesNoKey, "o", std::string("N")),
+            std::make_pair(std::string("O"), std::string("Q (Y/N, default = N) : O\n\n")));
+  EXPECT_EQ(Answer(AskYesNoKey, "x\n", std::string("O")).second,
+            "Q (Y/N, default = Y) : Q (Y/N, default = Y) : Y\n\n");
+}
+
+TEST(AskYesNoKeyRequired, EndsTheLineAfterEachKey) {
+  const auto [v, screen] = Answer(AskYesNoKeyRequired, "xy", std::string("N"));
+  EXPECT_EQ(v, "O");
+  EXPECT_EQ(screen, "Q (Y/N) : \nQ (Y/N) : \n\n");
+}
+
+TEST(AskInteger, Answers) {
+  struct Case { const char* input; std::int16_t after; };
+  const Case cases[] = {
+      {"\n", 7},     {"12.6\n", 13},  {"-3\n", -3},     {"40000\n", 7},
+      {"abc\n", 7},  {"0\n", 0},      {"00\n", 0},      {"0.3\n", 7},
+      {"-0\n", 7},   {"32767\n", 32767}, {"-32767\n", -32767}, {" 5 \n", 5},
+      {"12abc\n", 12}, {"2.5\n", 3},
+  };
+  for (const Case& c : cases) {
+    // A refused answer asks again; the script then ends with Enter.
+    EXPECT_EQ(Answer(AskInteger, std::string(c.input) + "\n", std::int16_t{7}).first,
+              c.after)
+        << c.input;
+  }
+  EXPECT_EQ(Answer(AskInteger, "\n", std::int16_t{1}, "Sample #").second,
+            "Sample # (default =  1 ) : \n\n");
+}
+
+TEST(AskIntegerRequired, EmptyAndRefusedAnswersAskAgain) {
+  const auto [v, screen] = Answer(AskIntegerRequired, "\nx\n4\n", std::int16_t{0});
+  EXPECT_EQ(v, 4);
+  EXPECT_EQ(screen, "Q : \nQ : x\nQ : 4\n\n");
+}
+
+TEST(AskReal, Answers) {
+  struct Case { const char* input; float after; };
+  const Case cases[] = {
+      {"\n", 7},     {"1e-3\n", 0.001f}, {"0.000\n", 0},  {"x\n", 7},
+      {".\n", 0},    {"-0\n", 7},        {"0E1\n", 7},    {"45.5 deg\n", 45.5f},
+      {"-2.5D2\n", -250}, {"1e\n", 1},   {"+3\n", 3},  {"1e39\n", 7},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(Answer(AskReal, std::string(c.input) + "\n", 7.0f).first, c.after) << c.input;
+}
+
+TEST(AskRealRequired, EmptyAsksAgain) {
+  EXPECT_EQ(Answer(AskRealRequired, "\n\n2.5\n", 0.0f).first, 2.5f);
+}
+
+TEST(AskRealLabelled, UsesItsOwnDefaultWord) {
+  const auto ask = [](Console& c, const char* prompt, float& v) {
+    AskRealLabelled(c, prompt, " [def (", v);
+  };
+  EXPECT_EQ(Answer(ask, "\n", 0.5f).second, "Q [def ( .5 ) : \n\n");
+}
+
+TEST(NumericValue, LongestLeadingNumber) {
+  struct Case { const char* text; double value; };
+  const Case cases[] = {
+      {"12abc", 12}, {"  -4.5", -4.5}, {"1E3", 1000}, {"1d-2", 0.01}, {"abc", 0},
+      {"", 0},       {".", 0},         {"-", 0},      {"3e", 3},      {"2E+x", 2},
+      {"1e999", 0},
+  };
+  for (const Case& c : cases) EXPECT_DOUBLE_EQ(NumericValue(c.text), c.value) << c.text;
+}
+
+TEST(Prompts, EndOfInputIsNotAnAnswer) {
+  std::string s;
+  float x = 1;
+  EXPECT_THROW(Answer(AskString, "", s), EndOfInput);
+  EXPECT_THROW(Answer(AskKey, "", s), EndOfInput);
+  EXPECT_THROW(Answer(AskReal, "abc\n", x), EndOfInput);
+}
+
+}  // namespace
+}  // namespace qx

@@ -1,0 +1,188 @@
+#include "textfmt.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <vector>
+
+#include "errors.h"
+
+namespace qx {
+namespace {
+
+struct FreeCase {
+  float value;
+  const char* text;
+};
+
+TEST(NumberFormTest, SignSevenDigitsNoLeadingZeroAndTrailingBlank) {
+  const FreeCase cases[] = {
+      {0.0f, " 0 "},
+      {-0.0f, " 0 "},
+      {1.0f, " 1 "},
+      {-1.0f, "-1 "},
+      {12.0f, " 12 "},
+      {100.0f, " 100 "},
+      {1234567.0f, " 1234567 "},
+      {9999999.0f, " 9999999 "},
+      {0.5f, " .5 "},
+      {-0.5f, "-.5 "},
+      {-0.25f, "-.25 "},
+      {1.5f, " 1.5 "},
+      {0.1f, " .1 "},
+      {1.0f / 3.0f, " .3333333 "},
+      {2.0f / 3.0f, " .6666667 "},
+      {12.5f, " 12.5 "},
+      {0.001f, " .001 "},
+      {0.0001f, " 1E-04 "},
+      {0.00012f, " 1.2E-04 "},
+      {-1e-5f, "-1E-05 "},
+      {1e-20f, " 1E-20 "},
+      {1e7f, " 1E+07 "},
+      {12345678.0f, " 1.234568E+07 "},
+      {123456789.0f, " 1.234568E+08 "},
+      {3.4e38f, " 3.4E+38 "},
+      {-1234.5f, "-1234.5 "},
+      {0.000999f, " 9.99E-04 "},
+  };
+  for (const auto& c : cases) EXPECT_EQ(NumberForm(c.value), c.text) << c.value;
+}
+
+TEST(StrFormTest, NumberFormWithoutTheTrailingBlank) {
+  const FreeCase cases[] = {
+      {1.0f, " 1"}, {-0.25f, "-.25"}, {20.0f, " 20"}, {0.5f, " .5"},
+      {0.0001f, " 1E-04"}, {0.0f, " 0"}, {-12345678.0f, "-1.234568E+07"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(StrForm(c.value), c.text) << c.value;
+}
+
+TEST(NumberFormTest, InfinityAndNaNAreOverflowNotText) {
+  for (float bad : {std::numeric_limits<float>::infinity(),
+                    -std::numeric_limits<float>::infinity(),
+                    std::numeric_limits<float>::quiet_NaN()}) {
+    try {
+      NumberForm(bad);
+      ADD_FAILURE() << bad;
+    } catch (const RunTimeError& e) {
+      EXPECT_EQ(e.number(), err::kOverflow);
+    }
+  }
+}
+
+struct UsingCase {
+  const char* picture;
+  std::vector<UsingValue> values;
+  const char* text;
+};
+
+TEST(UsingTest, Pictures) {
+  const UsingCase cases[] = {
+      // fixed form, the sign in a "#" position
+      {"###.#", {0.0}, "  0.0"},
+      {"###.#", {12.34f}, " 12.3"},
+      {"###.#", {-12.34f}, "-12.3"},
+      {"###.#", {359.96f}, "360.0"},
+      {"###.#", {-99.94f}, "-99.9"},
+      {"###.#", {-99.95f}, "%-100.0"},  // -99.9499969 as a single
+      {"###.#", {999.95f}, "%1000.0"},
+      {"##.#", {99.96f}, "%100.0"},
+      {"##.#", {-9.96f}, "%-10.0"},
+      {"##.#", {0.05f}, " 0.1"},
+      {"##.#", {0.04f}, " 0.0"},
+      {"##.#", {-0.04f}, "-0.0"},
+      {"##.#", {0.5f}, " 0.5"},
+      {"#.#", {0.5f}, "0.5"},
+      {"#.#", {-0.5f}, "-.5"},
+      {".##", {0.5f}, ".50"},
+      {".##", {-0.5f}, "%-.50"},
+      {"###. ", {3}, "  3. "},
+      {"###", {2.5}, "  3"},
+      {"###", {-2.5}, " -3"},
+      {"###", {0.4}, "  0"},
+      {"##", {1}, " 1"},
+      {"###.####", {4}, "  4.0000"},
+      {"####.###", {0.1f}, "   0.100"},
+      {"##.##", {1.005f}, " 1.01"},  // 1.00499999 reduced to 1.005000
+      {"#####.#", {123456789}, "%123456800.0"},
+      {"###.#", {3.4e38f}, "%340000000000000000000000000000000000000.0"},
+      // thousands and explicit signs
+      {"#,###.##", {1234.5}, "1,234.50"},
+      {"##,###", {1234567}, "%1,234,567"},
+      {"#,###", {12}, "   12"},
+      {"+##.#", {5}, " +5.0"},
+      {"+##.#", {-5}, " -5.0"},
+      {"+#.#", {-0.04}, "-0.0"},
+      {"##.#-", {-5}, " 5.0-"},
+      {"##.#-", {5}, " 5.0 "},
+      {"##.#+", {5}, " 5.0+"},
+      // exponent form
+      {"##.##^^^^", {2.75e-6f}, " 2.75E-06"},
+      {"##.##^^^^", {-2.75e-6f}, "-2.75E-06"},
+      {"##.##^^^^", {0.0}, " 0.00E+00"},
+      {"##.##^^^^", {1.234e12f}, " 1.23E+12"},
+      {"##.##^^^^", {9.996f}, " 1.00E+01"},
+      {"##.##^^^^", {1.0}, " 1.00E+00"},
+      {"###.##^^^^", {2.75e-6f}, " 27.50E-07"},
+      {"#.##^^^^", {2.75f}, " .28E+01"},
+      {"##.^^^^", {2e5f}, " 2.E+05"},
+      {"+#.##^^^^", {2.75e-6f}, "+2.75E-06"},
+      {"##.##^^^^^", {2.75e-6f}, " 2.75E-006"},
+      {"##.##^^^^", {1e150}, "%1.00E+150"},
+      // texts
+      {"\\  \\ ", {"NRM"}, "NRM  "},
+      {"\\  \\", {"T1000"}, "T100"},
+      {"\\\\", {"AB1"}, "AB"},
+      {"\\     \\", {"DirFish2"}, "DirFish"},
+      {"\\     \\\\     \\ ", {"AB12", "DirFish"}, "AB12   DirFish "},
+      {"!", {"Yes"}, "Y"},
+      {"!", {""}, " "},
+      {"&", {"comment"}, "comment"},
+      {"[&]", {""}, "[]"},
+      // literals, escapes and the picture taken again
+      {"_#_&_\\_!#", {7}, "#&\\!7"},
+      {"a_", {}, "a_"},
+      {"x = #", {1}, "x = 1"},
+      {"# ", {1, 2, 3}, "1 2 3 "},
+      {"(#)", {1, 2}, "(1)(2)"},
+      {"# and # end", {1}, "1 and "},
+      {"#.#, ", {1.25, 2.5}, "1.3, 2.5, "},
+      {"N = ##.", {}, "N = "},
+      {"\\x\\ #", {5}, "\\x\\ 5"},
+      {"+ .x", {}, "+ .x"},
+      {"", {}, ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(UsingEach(c.picture, c.values), c.text) << c.picture;
+}
+
+TEST(UsingTest, LinesOfTheFileFormats) {
+  const float x = 2.75e-6f, y = -1.234e-5f, z = 0.0f;
+  EXPECT_EQ(Using("\\  \\ ", {"NRM"}), "NRM  ");
+  EXPECT_EQ(Using("##.##^^^^ ##.##^^^^ ##.##^^^^ ", {x, y, z}),
+            " 2.75E-06 -1.23E-05  0.00E+00 ");
+  EXPECT_EQ(Using("###.# ###.# ", {123.45f, -45.6f}), "123.5 -45.6 ");
+  EXPECT_EQ(Using("##.# &", {3.25f, "comment"}), " 3.3 comment");
+  EXPECT_EQ(Using("###. ", {3}), "  3. ");
+  EXPECT_EQ(Using("\\  \\-\\  \\ ## ", {"T100", "T400", 4}), "T100-T400  4 ");
+}
+
+TEST(UsingTest, WrongValuesAreRunTimeErrors) {
+  const std::pair<const char*, std::vector<UsingValue>> cases[] = {
+      {"no field", {1}}, {"", {"x"}},           // 5: nothing to print the value with
+      {"##.#", {"text"}}, {"\\  \\", {1.0}},    // 13: type mismatch
+      {"!", {2}}, {"# &", {1, 2}},
+      {"##.#", {std::numeric_limits<double>::infinity()}},  // 6
+      {"##.#", {std::numeric_limits<double>::quiet_NaN()}},
+  };
+  const int expected[] = {5, 5, 13, 13, 13, 13, 6, 6};
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    try {
+      UsingEach(cases[i].first, cases[i].second);
+      ADD_FAILURE() << cases[i].first;
+    } catch (const RunTimeError& e) {
+      EXPECT_EQ(e.number(), expected[i]) << cases[i].first;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace qx
