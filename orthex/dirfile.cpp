@@ -122,16 +122,16 @@ std::string ErrorColumns(const FitState& fit) {
 }  // namespace
 
 void ChooseDirectionFile(qx::Console& c, std::string& base_name) {
+  // A refused name is offered again as the default, to be corrected; the
+  // base name changes only to an accepted one.
+  std::string answer = base_name;
   for (;;) {
-    std::string answer = base_name;
     qx::AskString(c, "Output file name [.DIR]", answer);
     answer = qx::FNMAJ(answer);
-    if (answer.size() <= kMaxBaseName) {
-      base_name = answer;
-      return;
-    }
+    if (answer.size() <= kMaxBaseName) break;
     c.PrintLine("Less than 8 characters");
   }
+  base_name = answer;
 }
 
 std::filesystem::path DirectionFilePath(std::string_view base_name) {
