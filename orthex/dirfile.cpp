@@ -113,9 +113,27 @@ std::string StepsColumns(const qx::StepTable& steps, const FitState& fit) {
          FixedField(n, "##") + " ";
 }
 
+// Readers tell a Fisher line by its non-zero alpha95, so a cone too small
+// for one decimal keeps its digits (" .04", "3E-5") instead of reading 0.
+std::string Alpha95Field(float alpha95) {
+  constexpr std::size_t kWidth = 4;
+  const std::string field = FixedField(alpha95, "##.#");
+  if (!(alpha95 > 0) || qx::NumericValue(field) != 0) return field;
+  char buf[64];
+  for (int decimals = 2; decimals < static_cast<int>(kWidth); ++decimals) {
+    std::snprintf(buf, sizeof buf, "%.*f", decimals, static_cast<double>(alpha95));
+    const std::string fraction = std::string(buf).substr(1);  // ".04" without its "0"
+    if (qx::NumericValue(fraction) != 0 && fraction.size() <= kWidth)
+      return PadLeft(fraction, kWidth);
+  }
+  std::snprintf(buf, sizeof buf, "%.0E", static_cast<double>(alpha95));
+  const std::string e = Compact(buf);
+  return e.size() <= kWidth ? e : field;
+}
+
 std::string ErrorColumns(const FitState& fit) {
   if (fit.code == fitcode::kFisher)
-    return FixedField(fit.kappa, "####.#") + " " + FixedField(fit.alpha95, "##.#") + " ";
+    return FixedField(fit.kappa, "####.#") + " " + Alpha95Field(fit.alpha95) + " ";
   return FixedField(fit.error, "###.#") + "       ";
 }
 

@@ -29,7 +29,8 @@ std::string FixedField(float value, std::string_view picture);
 
 // The direction line of the fit in the fit state (without its line end):
 // geographic and stratigraphic directions, then kappa and alpha95 for a
-// Fisher mean or the error angle otherwise, then the comment.
+// Fisher mean or the error angle otherwise, then the comment. A positive
+// alpha95 is never written as 0, which would hide the Fisher line.
 std::string FormatDirectionLine(std::string_view sample_name, const qx::StepTable& steps,
                                 const FitState& fit, std::string_view comment);
 

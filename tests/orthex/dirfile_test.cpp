@@ -152,6 +152,23 @@ TEST(DirectionLineTest, FieldsHoldTheirWidth) {
   for (const auto& c : cases) EXPECT_EQ(FixedField(c.value, c.picture), c.field) << c.value;
 }
 
+TEST(DirectionLineTest, TinyAlpha95StillMarksAFisherLine) {
+  qx::StepTable steps = TableOf({{1, 0, 0}, {1, 0, 0}});
+  FitState fit;
+  fit.code = "DirFish";
+  fit.first = 1;
+  fit.last = 2;
+  fit.kappa = 5e7f;
+  const struct {
+    float alpha95;
+    const char* field;
+  } cases[] = {{0.04f, " .04"}, {0.004f, ".004"}, {3e-5f, "3E-5"}, {0.06f, " 0.1"}};
+  for (const auto& c : cases) {
+    fit.alpha95 = c.alpha95;
+    EXPECT_EQ(FormatDirectionLine("S", steps, fit, "").substr(59, 4), c.field) << c.alpha95;
+  }
+}
+
 TEST(DirectionLineTest, NoNumberIsNotWritten) {
   for (float bad : {std::numeric_limits<float>::quiet_NaN(),
                     std::numeric_limits<float>::infinity()})
