@@ -159,8 +159,9 @@ std::filesystem::path DirectionFilePath(std::string_view base_name) {
   const std::filesystem::path wanted(name);
   const std::filesystem::path folder =
       wanted.has_parent_path() ? wanted.parent_path() : std::filesystem::path(".");
-  const std::string leaf = qx::FNMAJ(wanted.filename().string());
   std::error_code ec;
+  if (std::filesystem::exists(wanted, ec)) return wanted;  // the exact name first
+  const std::string leaf = qx::FNMAJ(wanted.filename().string());
   for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
        it.increment(ec)) {
     if (qx::FNMAJ(it->path().filename().string()) == leaf)
