@@ -1,6 +1,7 @@
 #include "dialogue.h"
 
 #include "errors.h"
+#include "rinput.h"
 
 namespace reckon {
 namespace {
@@ -35,6 +36,14 @@ void RepeatRounds(qx::Console& c, int rule_width, const Round& round) {
       qx::ShowError(c, e.number());
     }
   }
+}
+
+bool AskExit(qx::Console& c, std::string_view prompt, float& reg, bool (*exits)(float)) {
+  float answer = reg;
+  qx::AskReal(c, prompt, answer);
+  if (exits(answer)) return true;
+  reg = answer;
+  return false;
 }
 
 }  // namespace reckon

@@ -34,4 +34,9 @@ void ShowTitle(qx::Console& c, const Title& title);
 // starts again at its first question; the registers keep what they hold.
 void RepeatRounds(qx::Console& c, int rule_width, const Round& round);
 
+// The first question of a round, which also carries its exit value: true
+// when the answer is the exit value, which is not stored, so that leaving an
+// option never overwrites a register other options read.
+bool AskExit(qx::Console& c, std::string_view prompt, float& reg, bool (*exits)(float));
+
 }  // namespace reckon

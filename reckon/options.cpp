@@ -21,8 +21,12 @@ constexpr int kRule = 42;
 constexpr int kTectonicRule = 51;
 constexpr int kAngleRule = 47;
 
-// The exit test of the first questions.
+// The exit values of the first questions.
+bool Above90(float v) { return v > 90; }
+bool Beyond90(float v) { return v < -90 || v > 90; }
 bool Above360(float v) { return v > 360; }
+bool NotPositive(float v) { return v <= 0; }
+bool Is999(float v) { return v == 999; }
 
 std::string WithUncertainty(std::string_view label, const AngleResult& a) {
   return Using(label, {a.angle}) + Using(" +/-###.#", {a.uncertainty});
@@ -33,8 +37,7 @@ std::string WithUncertainty(std::string_view label, const AngleResult& a) {
 void PoleFromDirectionDialogue(qx::Console& c, Registers& r) {
   ShowTitle(c, {"Calculate Pole from Direction"});
   RepeatRounds(c, kRule, [&]() -> std::optional<ResultLines> {
-    qx::AskReal(c, "Site Latitude [>90\xF8 to exit]", r.site_lat);
-    if (r.site_lat > 90) return std::nullopt;
+    if (AskExit(c, "Site Latitude [>90\xF8 to exit]", r.site_lat, Above90)) return std::nullopt;
     qx::AskReal(c, "Site Longitude              ", r.site_lon);
     qx::AskReal(c, "Declination                 ", r.dec);
     qx::AskReal(c, "Inclination                 ", r.inc);
@@ -55,8 +58,7 @@ void PoleFromDirectionDialogue(qx::Console& c, Registers& r) {
 void DirectionFromPoleDialogue(qx::Console& c, Registers& r) {
   ShowTitle(c, {"Calculate Direction from Pole"});
   RepeatRounds(c, kRule, [&]() -> std::optional<ResultLines> {
-    qx::AskReal(c, "Site Latitude [>90\xF8 to exit]", r.site_lat);
-    if (r.site_lat > 90) return std::nullopt;
+    if (AskExit(c, "Site Latitude [>90\xF8 to exit]", r.site_lat, Above90)) return std::nullopt;
     qx::AskReal(c, "Site Longitude              ", r.site_lon);
     qx::AskReal(c, "Pole Latitude               ", r.pole_lat);
     qx::AskReal(c, "Pole Longitude              ", r.pole_lon);
@@ -73,8 +75,7 @@ void DirectionFromPoleDialogue(qx::Console& c, Registers& r) {
 void SiteFromDirectionDialogue(qx::Console& c, Registers& r) {
   ShowTitle(c, {"Calculate Site from Direction and Pole"});
   RepeatRounds(c, kRule, [&]() -> std::optional<ResultLines> {
-    qx::AskReal(c, "Declination [>360\xF8 to exit]", r.dec);
-    if (Above360(r.dec)) return std::nullopt;
+    if (AskExit(c, "Declination [>360\xF8 to exit]", r.dec, Above360)) return std::nullopt;
     qx::AskReal(c, "Inclination                ", r.inc);
     qx::AskReal(c, "Pole Latitude              ", r.pole_lat);
     qx::AskReal(c, "Pole Longitude             ", r.pole_lon);
@@ -93,8 +94,7 @@ void TectonicMotionsDialogue(qx::Console& c, Registers& r) {
   ShowTitle(c, {"Tectonic Motions determined by the method of Debiche and Watson, 1995",
                 3, 3});
   RepeatRounds(c, kTectonicRule, [&]() -> std::optional<ResultLines> {
-    qx::AskReal(c, "     Site Latitude [>90\xF8 to exit]", r.site_lat);
-    if (r.site_lat < -90 || r.site_lat > 90) return std::nullopt;
+    if (AskExit(c, "     Site Latitude [>90\xF8 to exit]", r.site_lat, Beyond90)) return std::nullopt;
     qx::AskReal(c, "     Site Longitude              ", r.site_lon);
     qx::AskReal(c, "Cratonal Reference Pole Latitude ", r.pole_lat);
     qx::AskReal(c, "Cratonal Reference Pole Longitude", r.pole_lon);
@@ -125,8 +125,7 @@ void AngleBetweenDialogue(qx::Console& c, Registers& r) {
     r.n = r.terrane_n = 0;
   }
   RepeatRounds(c, kAngleRule, [&]() -> std::optional<ResultLines> {
-    qx::AskReal(c, "Dec 1 [>360\xF8 to exit]", r.dec);
-    if (Above360(r.dec)) return std::nullopt;
+    if (AskExit(c, "Dec 1 [>360\xF8 to exit]", r.dec, Above360)) return std::nullopt;
     qx::AskReal(c, "Inc 1                ", r.inc);
     if (with_uncertainties) {
       qx::AskReal(c, "a95 1                ", r.alpha95);
@@ -149,8 +148,7 @@ void AngleBetweenDialogue(qx::Console& c, Registers& r) {
 void NormalDialogue(qx::Console& c, Registers& r) {
   ShowTitle(c, {"Calculate the normal to two directions"});
   RepeatRounds(c, kRule, [&]() -> std::optional<ResultLines> {
-    qx::AskReal(c, "Dec 1 [>360\xF8 to exit]", r.dec);
-    if (Above360(r.dec)) return std::nullopt;
+    if (AskExit(c, "Dec 1 [>360\xF8 to exit]", r.dec, Above360)) return std::nullopt;
     qx::AskReal(c, "Inc 1                ", r.inc);
     qx::AskReal(c, "Dec 2                ", r.dec2);
     qx::AskReal(c, "Inc 2                ", r.inc2);
@@ -172,8 +170,7 @@ ResultLines RotatedDirection(qx::Direction d) {
 void BeddingCorrectionDialogue(qx::Console& c, Registers& r) {
   ShowTitle(c, {"Perform bedding correction"});
   RepeatRounds(c, kRule, [&]() -> std::optional<ResultLines> {
-    qx::AskReal(c, "Dec [>360 to exit]", r.dec);
-    if (Above360(r.dec)) return std::nullopt;
+    if (AskExit(c, "Dec [>360 to exit]", r.dec, Above360)) return std::nullopt;
     qx::AskReal(c, "Inc               ", r.inc);
     qx::AskReal(c, "Strike            ", r.strike);
     qx::AskReal(c, "Dip               ", r.dip);
@@ -187,8 +184,7 @@ void BeddingCorrectionDialogue(qx::Console& c, Registers& r) {
 void FindBeddingDialogue(qx::Console& c, Registers& r) {
   ShowTitle(c, {"Find bedding correction from geographic and stratigraphic directions"});
   RepeatRounds(c, kRule, [&]() -> std::optional<ResultLines> {
-    qx::AskReal(c, "   Geo: Dec [>360 to exit]", r.dec);
-    if (Above360(r.dec)) return std::nullopt;
+    if (AskExit(c, "   Geo: Dec [>360 to exit]", r.dec, Above360)) return std::nullopt;
     qx::AskReal(c, "        Inc", r.inc);
     qx::AskReal(c, "Strati: Dec", r.dec2);
     qx::AskReal(c, "        Inc", r.inc2);
@@ -202,8 +198,7 @@ void FindBeddingDialogue(qx::Console& c, Registers& r) {
 void SamplesFromKappaDialogue(qx::Console& c, Registers& r) {
   ShowTitle(c, {"Calculate N from kappa and alpha95"});
   RepeatRounds(c, kRule, [&]() -> std::optional<ResultLines> {
-    qx::AskReal(c, "kappa [<=0 to exit]", r.kappa);
-    if (r.kappa <= 0) return std::nullopt;
+    if (AskExit(c, "kappa [<=0 to exit]", r.kappa, NotPositive)) return std::nullopt;
     qx::AskReal(c, "alpha95", r.alpha95);
     r.n = SamplesFromKappa(r.kappa, r.alpha95);
     return ResultLines{Using(" N =###.#", {r.n})};
@@ -213,8 +208,7 @@ void SamplesFromKappaDialogue(qx::Console& c, Registers& r) {
 void PolarToCartesianDialogue(qx::Console& c, Registers& r) {
   ShowTitle(c, {"Convert Polar to Cartesian Coordinates"});
   RepeatRounds(c, kRule, [&]() -> std::optional<ResultLines> {
-    qx::AskReal(c, "dec [>360 to exit]", r.dec);
-    if (Above360(r.dec)) return std::nullopt;
+    if (AskExit(c, "dec [>360 to exit]", r.dec, Above360)) return std::nullopt;
     qx::AskReal(c, "inc", r.inc);
     qx::AskReal(c, "magnitude", r.magnitude);
     const qx::Vec3 v = PolarToCartesian(r.dec, r.inc, r.magnitude);
@@ -228,9 +222,7 @@ void CartesianToPolarDialogue(qx::Console& c, Registers& r) {
   // The answers stay the defaults of the next round.
   qx::Vec3 v = PolarToCartesian(r.dec, r.inc, r.magnitude);
   RepeatRounds(c, kRule, [&]() -> std::optional<ResultLines> {
-    constexpr float kExit = 999;
-    qx::AskReal(c, "X [999 to exit]", v.x);
-    if (v.x == kExit) return std::nullopt;
+    if (AskExit(c, "X [999 to exit]", v.x, Is999)) return std::nullopt;
     qx::AskReal(c, "Y", v.y);
     qx::AskReal(c, "Z", v.z);
     const qx::PolarR p = CartesianToPolar(v);
@@ -245,8 +237,7 @@ void CartesianToPolarDialogue(qx::Console& c, Registers& r) {
 void EulerRotationDialogue(qx::Console& c, Registers& r) {
   ShowTitle(c, {"Rotation around Euler pole"});
   RepeatRounds(c, kRule, [&]() -> std::optional<ResultLines> {
-    qx::AskReal(c, "Dec to be rotated [>360 to exit]", r.dec);
-    if (Above360(r.dec)) return std::nullopt;
+    if (AskExit(c, "Dec to be rotated [>360 to exit]", r.dec, Above360)) return std::nullopt;
     qx::AskReal(c, "Inc to be rotated               ", r.inc);
     qx::AskReal(c, "Euler Pole Latitude             ", r.pole_lat);
     qx::AskReal(c, "           Longitude            ", r.pole_lon);
