@@ -32,6 +32,12 @@ std::string WithUncertainty(std::string_view label, const AngleResult& a) {
   return Using(label, {a.angle}) + Using(" +/-###.#", {a.uncertainty});
 }
 
+// The result of B and R.
+ResultLines RotatedDirection(qx::Direction d) {
+  return {Using("rotated direction: Dec =###.#", {d.dec}),
+          Using("                   Inc =###.#", {d.inc})};
+}
+
 }  // namespace
 
 void PoleFromDirectionDialogue(qx::Console& c, Registers& r) {
@@ -157,15 +163,6 @@ void NormalDialogue(qx::Console& c, Registers& r) {
                        Using("        Inc =###.#", {n.inc})};
   });
 }
-
-namespace {
-
-ResultLines RotatedDirection(qx::Direction d) {
-  return {Using("rotated direction: Dec =###.#", {d.dec}),
-          Using("                   Inc =###.#", {d.inc})};
-}
-
-}  // namespace
 
 void BeddingCorrectionDialogue(qx::Console& c, Registers& r) {
   ShowTitle(c, {"Perform bedding correction"});

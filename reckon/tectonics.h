@@ -8,7 +8,7 @@
 namespace reckon {
 
 struct TectonicResult {
-  AngleResult displacement;  // degrees of latitude, positive poleward
+  AngleResult displacement;  // site-to-terrane-pole minus site-to-reference-pole angle
   AngleResult rotation;      // degrees, 0 to 180
 };
 
