@@ -5,7 +5,7 @@
 int main() {
   const auto console = qx::OpenConsole();
   try {
-    reckon::RunReckon(*console, reckon::StartPauseWanted());
+    reckon::RunReckon(*console);
   } catch (const qx::EndOfInput&) {
   }
   return 0;

@@ -1,25 +1,14 @@
 #include "shell.h"
 
-#include <chrono>
-#include <cstdlib>
-#include <string_view>
-#include <thread>
-
+#include "clock.h"
 #include "errors.h"
 #include "fnmaj.h"
 #include "options.h"
 #include "rinput.h"
+#include "screentext.h"
 
 namespace reckon {
 namespace {
-
-constexpr std::size_t kBannerWidth = 72;
-
-std::string FramedLine(std::string_view text) {
-  std::string line = "@     " + std::string(text);
-  line.resize(kBannerWidth - 1, ' ');
-  return line + "@";
-}
 
 struct OptionEntry {
   char key;
@@ -35,19 +24,6 @@ constexpr OptionEntry kOptions[] = {
     {'O', CartesianToPolarDialogue},  {'R', EulerRotationDialogue},
 };
 
-// One option line: the texts alternate between plain (colour 6) and command
-// letters (colour 9), starting with plain.
-void PrintOptionLine(qx::Console& c, std::initializer_list<std::string_view> parts) {
-  bool letter = false;
-  for (std::string_view part : parts) {
-    c.Colour(letter ? qx::colours::kLightBlue : qx::colours::kBrown);
-    c.Print(part);
-    letter = !letter;
-  }
-  c.Colour(qx::colours::kBrown);
-  c.NewLine();
-}
-
 void ShowMenu(qx::Console& c) {
   c.NewLine();
   c.Print("        ");
@@ -56,15 +32,16 @@ void ShowMenu(qx::Console& c) {
   c.Colour(qx::colours::kBrown);
   c.NewLine();
   c.NewLine();
-  PrintOptionLine(c, {"[", "P", "ole from direction, ", "D", "irection from pole, ", "S",
-                      "ite from direction and pole,"});
-  PrintOptionLine(c, {" ", "T", "ectonic motions (poleward displacement, rotation),"});
-  PrintOptionLine(c, {" ", "A", "ngle between directions, ", "N", "ormal to 2 directions, ",
-                      "B", "edding correction,"});
-  PrintOptionLine(c, {" ", "F", "ind bedding correction, number of samples from ", "K",
-                      " & a95, "});
-  PrintOptionLine(c, {" polar to ", "C", "artesian, cartesian to P", "o", "lar,  ", "R",
-                      "otation about Euler pole, ", "Q", "uit]?"});
+  for (const char* line : {
+           "[{P}ole from direction, {D}irection from pole, {S}ite from direction and pole,",
+           " {T}ectonic motions (poleward displacement, rotation),",
+           " {A}ngle between directions, {N}ormal to 2 directions, {B}edding correction,",
+           " {F}ind bedding correction, number of samples from {K} & a95, ",
+           " polar to {C}artesian, cartesian to P{o}lar,  {R}otation about Euler pole, {Q}uit]?",
+       }) {
+    qx::PrintMarked(c, line);
+    c.NewLine();
+  }
 }
 
 void RunOption(qx::Console& c, Registers& registers, const std::string& key) {
@@ -78,33 +55,23 @@ void RunOption(qx::Console& c, Registers& registers, const std::string& key) {
 
 }  // namespace
 
-std::vector<std::string> BannerLines() {
-  const std::string full(kBannerWidth, '@');
-  const std::string blank = FramedLine("");
-  return {
-      full,
-      full,
-      blank,
-      "@     R E C K O N                     version 1.6  20/II/1995          @",
-      "@     -----------                                                      @",
-      "@     Several simple applications for paleomagnetism                   @",
-      blank,
-      FramedLine("QX for Linux: free software for paleomagnetic laboratories."),
-      FramedLine("It comes with no warranty; you may copy, share and change"),
-      FramedLine("it under the terms of the licence that ships with QX."),
-      blank,
-      FramedLine("The QX project"),
-      FramedLine("Programs for the analysis of paleomagnetic data"),
-      FramedLine("Questions and reports: see the README that comes with QX"),
-      blank,
-      full,
-      full,
-  };
-}
-
-bool StartPauseWanted() {
-  const char* value = std::getenv("QX_NO_PAUSE");
-  return value == nullptr || std::string_view(value) != "1";
+void PrintBanner(qx::Console& c) {
+  c.Colour(qx::colours::kBrown);
+  qx::PrintFramedBanner(c, {
+      "",
+      "     R E C K O N                     version 1.6  20/II/1995          ",
+      "     -----------                                                      ",
+      "     Several simple applications for paleomagnetism",
+      "",
+      "     QX for Linux: free software for paleomagnetic laboratories.",
+      "     The dialogues, files and numbers of the PC programs, on any",
+      "     terminal.",
+      "",
+      "     The QX developers",
+      "     Programs for the analysis of paleomagnetic data",
+      "     Questions and reports: see the README that comes with QX",
+      "",
+  });
 }
 
 void OptionLoop(qx::Console& c, Registers& registers) {
@@ -123,10 +90,9 @@ void OptionLoop(qx::Console& c, Registers& registers) {
   }
 }
 
-void RunReckon(qx::Console& c, bool pause) {
-  c.Colour(qx::colours::kBrown);
-  for (const std::string& line : BannerLines()) c.PrintLine(line);
-  if (pause) std::this_thread::sleep_for(std::chrono::seconds(2));
+void RunReckon(qx::Console& c) {
+  PrintBanner(c);
+  qx::StartupPause(2);
   Registers registers;
   OptionLoop(c, registers);
 }
