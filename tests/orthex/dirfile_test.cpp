@@ -297,7 +297,8 @@ TEST(OrthexDirectionFileCommands, ListMissingFileThenChooseAnotherAndList) {
             "B8     Dir Kir T100-T600  6  40.0  45.0  46.6  64.5   0.0       x\r\n");
   qx::test::RunOptions options;
   options.cwd = dir.path();
-  const auto r = qx::test::Run(QX_BIN_ORTHEX, "E\nLOsite3\nL", options);
+  options.args = {"/s:e", "/d:1"};  // straight to the direction-file name
+  const auto r = qx::test::Run(QX_BIN_ORTHEX, "\nLOsite3\nL", options);
   EXPECT_EQ(r.status, 0);
   EXPECT_NE(r.out.find(">>>>>>   E R R O R    53    <<<<<<\n"
                        "File not found (verify the name)\n"),
