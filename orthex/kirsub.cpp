@@ -96,6 +96,18 @@ void StoreCentreAndError(FitState& fit, const FitResult& r) {
 
 }  // namespace
 
+void AfterFit(FitState& fit) {
+  fit.constraint_flag = "N";
+  fit.direction_selected = fit.code.empty() ? "N" : "O";
+}
+
+void ClearSelection(FitState& fit, std::int16_t count) {
+  fit.direction_selected = "N";
+  fit.constraint_flag = "N";
+  fit.first = 1;
+  fit.last = count;
+}
+
 bool IsGreatCircle(std::string_view code) {
   return code == fitcode::kPlane || code == fitcode::kPlaneUnit;
 }

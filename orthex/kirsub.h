@@ -68,6 +68,14 @@ struct FitState {
   std::string constraint_flag = "N";     // "O" when constraints belong to it
 };
 
+// What both views do after every fit: a new result has no constraints yet,
+// and an empty code (the user left the fit) selects nothing.
+void AfterFit(FitState& fit);
+
+// Entering a view from the option loop: nothing selected, the range 1 to
+// the step count.
+void ClearSelection(FitState& fit, std::int16_t count);
+
 // The numbers of a fit before they enter the fit state.
 struct FitResult {
   PerSystem<qx::Direction> direction;

@@ -271,6 +271,21 @@ TEST(PointDirectionTest, CoreFromTheMomentOthersAsStored) {
             "Step [0 to exit] (default =  7 ) : 2\n");
 }
 
+TEST(FitSelectionTest, AfterFitSelectsAResultWithoutConstraints) {
+  FitState fit;
+  fit.constraint_flag = "O";
+  fit.code = " GC Kir";
+  AfterFit(fit);
+  EXPECT_EQ(fit.direction_selected, "O");
+  EXPECT_EQ(fit.constraint_flag, "N");
+  fit.code.clear();  // the user left the fit
+  AfterFit(fit);
+  EXPECT_EQ(fit.direction_selected, "N");
+  ClearSelection(fit, 12);
+  EXPECT_EQ(fit.first, 1);
+  EXPECT_EQ(fit.last, 12);
+}
+
 TEST(EliminateStepTest, RemovesTheStepFromMemory) {
   auto steps = TableOf({{1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0, 0}, {5, 0, 0}});
   Scripted s("1\n");
