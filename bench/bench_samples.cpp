@@ -89,5 +89,3 @@ void BM_ScanFolder(benchmark::State& state) {
 BENCHMARK(BM_ScanFolder)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

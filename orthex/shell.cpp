@@ -3,6 +3,7 @@
 #include "banner.h"
 #include "clock.h"
 #include "cmdline.h"
+#include "dirfile.h"
 #include "errors.h"
 #include "fnmaj.h"
 #include "loader.h"
@@ -19,17 +20,6 @@ void AskScreenType(qx::Console& console, OrthexState& state) {
     qx::AskKey(console, "Screen type ['C'=CGA, 'H'=HERCULES, 'E'=EGA/VGA]", type);
   } while (type != "H" && type != "C" && type != "E");
   state.screen_type = type;
-}
-
-void AskDirectionFileName(qx::Console& console, OrthexState& state) {
-  std::string name = state.direction_file;
-  for (;;) {
-    qx::AskString(console, "Output file name [.DIR]", name);
-    name = qx::FNMAJ(name);
-    if (name.size() <= 8) break;
-    console.PrintLine("Less than 8 characters");
-  }
-  state.direction_file = name;
 }
 
 // Returns true when the user confirms.
@@ -66,11 +56,17 @@ enum class Next { kStay, kQuit };
 // One command of the option loop. A command whose module has not arrived
 // yet does nothing, so that the option line is shown again.
 Next RunCommand(qx::Console& console, OrthexState& state, const std::string& key) {
-  if (key == "R") {
+  if (key == "O") {
+    ChooseDirectionFile(console, state.direction_file);
+    state.menu_choice = "R";
+  } else if (key == "R") {
     qx::ReadInFile(console, state.files, state.table, "N");
     state.menu_choice = "Z";
   } else if (key == "D") {
     qx::ChangeDirectory(console, state.files);
+    state.menu_choice = "R";
+  } else if (key == "L") {
+    ListDirectionFile(console, state.direction_file);
     state.menu_choice = "R";
   } else if (key == "?") {
     PrintHelp(console);
@@ -100,7 +96,7 @@ void StartUp(qx::Console& console, OrthexState& state, const std::string& comman
   } catch (const qx::RunTimeError& e) {  // too many files: the list holds the first 500
     qx::ShowError(console, e.number());
   }
-  AskDirectionFileName(console, state);
+  ChooseDirectionFile(console, state.direction_file);
   PrintPrincipalMenu(console);
   state.menu_choice = "R";
 }

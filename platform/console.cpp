@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "streamconsole.h"
+#include "terminalconsole.h"
 
 namespace qx {
 
@@ -18,6 +19,7 @@ void Console::NextZone() {
 }
 
 std::unique_ptr<Console> OpenConsole() {
+  if (isatty(0) && isatty(1)) return std::make_unique<TerminalConsole>(0, 1);
   return std::make_unique<StreamConsole>(std::cin, std::cout);
 }
 

@@ -64,16 +64,22 @@ int DecodeCsi(const ByteSource& next) {
 
 }  // namespace
 
-std::string DecodeKey(const ByteSource& next) {
+std::string DecodeKey(const ByteSource& next, int& held) {
   for (;;) {
-    const int c = next(true);
+    int c = held;
+    held = -1;
+    if (c < 0) c = next(true);
     if (c < 0) return "";
     if (c == 27) {
       const int c2 = next(false);
       if (c2 < 0) return std::string(1, keys::kEscape);
+      if (c2 != '[' && c2 != 'O') {  // Escape, then another key typed at once
+        held = c2;
+        return std::string(1, keys::kEscape);
+      }
       std::string key;
       if (c2 == '[') key = FromScan(DecodeCsi(next));
-      else if (c2 == 'O') {
+      else {
         const int c3 = next(false);
         key = c3 < 0 ? std::string() : FromScan(ScanOfLetter(static_cast<char>(c3)));
       }

@@ -15,6 +15,15 @@ using ByteSource = std::function<int(bool wait)>;
 // One keystroke: a code page 437 character, "\0" + scan code for an extended
 // key, or "" at the end of input. UTF-8 sequences become their code page 437
 // character; sequences the table does not know are skipped.
-std::string DecodeKey(const ByteSource& next);
+//
+// ESC followed by a byte that starts no sequence is the Escape key, and that
+// byte belongs to the next keystroke: it is left in `held` (-1: none), which
+// the next call takes first.
+std::string DecodeKey(const ByteSource& next, int& held);
+// For a source read once: a byte read past an Escape is lost.
+inline std::string DecodeKey(const ByteSource& next) {
+  int held = -1;
+  return DecodeKey(next, held);
+}
 
 }  // namespace qx

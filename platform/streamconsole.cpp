@@ -1,5 +1,7 @@
 #include "streamconsole.h"
 
+#include <utility>
+
 #include "cp437.h"
 #include "keydecode.h"
 
@@ -45,6 +47,7 @@ void StreamConsole::Clear() {
 }
 
 int StreamConsole::NextByte() {
+  if (held_ >= 0) return std::exchange(held_, -1);
   const int c = in_.get();
   return c == std::char_traits<char>::eof() ? -1 : c;
 }
@@ -70,7 +73,7 @@ std::string StreamConsole::ReadLine() {
 std::string StreamConsole::ReadKey() {
   std::string key;
   for (;;) {
-    key = DecodeKey([this](bool) { return NextByte(); });
+    key = DecodeKey([this](bool) { return NextByte(); }, held_);
     if (key.empty()) throw EndOfInput();
     const bool lf_after_cr = after_cr_ && key == "\n";
     after_cr_ = key == "\r";

@@ -42,6 +42,7 @@ class StreamConsole : public Console {
   int row_ = 1;
   int column_ = 1;
   bool after_cr_ = false;  // a CR was taken as Enter: skip the LF after it
+  int held_ = -1;  // a byte the key decoder read past an Escape
 };
 
 }  // namespace qx

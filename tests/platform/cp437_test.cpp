@@ -1,0 +1,54 @@
+#include "cp437.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace qx {
+namespace {
+
+TEST(Cp437Test, EveryByteComesBackFromUtf8) {
+  std::set<char32_t> seen;
+  for (int b = 0; b < 256; ++b) {
+    const std::string byte(1, static_cast<char>(b));
+    EXPECT_EQ(Utf8ToCp437(Cp437ToUtf8(byte)), byte) << "byte " << b;
+    EXPECT_TRUE(seen.insert(Cp437ToUnicode(static_cast<unsigned char>(b))).second)
+        << "byte " << b << " shares its character";
+  }
+}
+
+TEST(Cp437Test, KnownCharacters) {
+  struct Case {
+    unsigned char byte;
+    const char* utf8;
+  };
+  const Case cases[] = {
+      {'A', "A"},           {0x82, "\u00E9"},  // é
+      {0x85, "\u00E0"},  // à
+      {0xF8, "\u00B0"},  // degree sign
+      {0xE0, "\u03B1"},  // alpha
+      {0xE1, "\u00DF"},  // sharp s, the PC's beta
+      {0xBA, "\u2551"},  // double vertical box line
+      {0xC4, "\u2500"},  // single horizontal box line
+  };
+  for (const Case& c : cases) {
+    const std::string byte(1, static_cast<char>(c.byte));
+    EXPECT_EQ(Cp437ToUtf8(byte), c.utf8) << "byte " << int{c.byte};
+    EXPECT_EQ(Utf8ToCp437(c.utf8), byte) << "byte " << int{c.byte};
+  }
+  EXPECT_EQ(Utf8ToCp437("D=12.5\u00B0 \u03B1" "95"), "D=12.5\xF8 \xE0" "95");
+}
+
+TEST(Cp437Test, CharactersOutsideThePageBecomeQuestionMarks) {
+  EXPECT_EQ(UnicodeToCp437(U'\u20AC'), -1);
+  EXPECT_EQ(Utf8ToCp437("5\u20AC"), "5?");             // euro sign
+  EXPECT_EQ(Utf8ToCp437("\u4E2D\U0001F600x"), "??x");  // three and four bytes
+}
+
+TEST(Cp437Test, BytesThatAreNotUtf8AreKeptAsCodePage437) {
+  EXPECT_EQ(Utf8ToCp437("\xF8" "C"), "\xF8" "C");
+  EXPECT_EQ(Utf8ToCp437("caf\x82"), "caf\x82");
+}
+
+}  // namespace
+}  // namespace qx

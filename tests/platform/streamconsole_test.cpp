@@ -1,0 +1,129 @@
+#include "streamconsole.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace qx {
+namespace {
+
+// A console on a scripted input; out() is what it has written so far.
+class StreamConsoleTest : public testing::Test {
+ protected:
+  explicit StreamConsoleTest(const std::string& input = "") : in_(input) {}
+  void Script(const std::string& input) { in_.str(input); }
+  std::string out() { return out_.str(); }
+
+  std::istringstream in_;
+  std::ostringstream out_;
+  StreamConsole console_{in_, out_};
+};
+
+TEST_F(StreamConsoleTest, PrintsLineByLine) {
+  console_.Print("Sample ");
+  console_.Print("AB12");
+  EXPECT_EQ(console_.Column(), 12);
+  console_.NewLine();
+  console_.PrintLine("Dec Inc");
+  EXPECT_EQ(out(), "Sample AB12\nDec Inc\n");
+  EXPECT_EQ(console_.Row(), 3);
+  EXPECT_EQ(console_.Column(), 1);
+}
+
+TEST_F(StreamConsoleTest, LocateOnTheCurrentLineOverwrites) {
+  console_.Print("Step 100 mT");
+  console_.Locate(console_.Row(), 6);
+  console_.Print("250");
+  console_.Locate(console_.Row(), 20);
+  console_.PrintLine("*");
+  EXPECT_EQ(out(), "Step 250 mT        *\n");
+}
+
+TEST_F(StreamConsoleTest, LocateOnAnotherRowStartsANewLine) {
+  console_.Print("first");
+  console_.Locate(5, 3);
+  console_.PrintLine("second");
+  EXPECT_EQ(out(), "first\n  second\n");
+}
+
+TEST_F(StreamConsoleTest, WrapsAtEightyColumns) {
+  console_.Print(std::string(85, 'x'));
+  console_.NewLine();
+  EXPECT_EQ(out(), std::string(80, 'x') + "\n" + std::string(5, 'x') + "\n");
+}
+
+TEST_F(StreamConsoleTest, NextZoneMovesToColumnsOfFourteen) {
+  console_.Print("A");
+  console_.NextZone();
+  EXPECT_EQ(console_.Column(), 15);
+  console_.NextZone();
+  EXPECT_EQ(console_.Column(), 29);
+  console_.Print("B");
+  for (int zone = 3; zone <= 5; ++zone) console_.NextZone();
+  EXPECT_EQ(console_.Column(), 71);
+  console_.Print("C");
+  console_.NextZone();  // past the last zone: a new line
+  EXPECT_EQ(console_.Column(), 1);
+  EXPECT_EQ(out(), "A" + std::string(27, ' ') + "B" + std::string(41, ' ') + "C\n");
+}
+
+TEST_F(StreamConsoleTest, ReadLineEchoesTheLineWithItsEnd) {
+  Script("ab12\r\nOrthex\n45\xC2\xB0\n");
+  console_.Print("Sample? ");
+  EXPECT_EQ(console_.ReadLine(), "ab12");
+  EXPECT_EQ(console_.ReadLine(), "Orthex");
+  EXPECT_EQ(console_.ReadLine(), "45\xF8");  // typed UTF-8, code page 437 inside
+  EXPECT_EQ(out(), "Sample? ab12\nOrthex\n45\xC2\xB0\n");
+}
+
+TEST_F(StreamConsoleTest, ReadLineTakesALastLineWithoutEnd) {
+  Script("\nlast");
+  EXPECT_EQ(console_.ReadLine(), "");
+  EXPECT_EQ(console_.ReadLine(), "last");
+  EXPECT_THROW(console_.ReadLine(), EndOfInput);
+}
+
+TEST_F(StreamConsoleTest, ReadKeyTakesOneByteAndEchoesNothing) {
+  Script("y\r\nE\nQ\x1b[A\x1bOP");
+  const std::vector<std::string> expected = {
+      "y", "\r", "E", "\r", "Q", keys::Extended(keys::kUp), keys::Extended(keys::kF1)};
+  for (const std::string& key : expected) EXPECT_EQ(console_.ReadKey(), key);
+  EXPECT_THROW(console_.ReadKey(), EndOfInput);
+  EXPECT_EQ(out(), "");
+}
+
+TEST_F(StreamConsoleTest, KeyThenLineAsScenarioScriptsHaveThem) {
+  Script("EORTHEX\n");
+  EXPECT_EQ(console_.ReadKey(), "E");
+  EXPECT_EQ(console_.ReadLine(), "ORTHEX");
+  EXPECT_THROW(console_.ReadKey(), EndOfInput);
+}
+
+TEST_F(StreamConsoleTest, EscapeKeyThenLine) {
+  Script("\x1b" "N\n");
+  EXPECT_EQ(console_.ReadKey(), "\x1b");
+  EXPECT_EQ(console_.ReadLine(), "N");
+}
+
+TEST_F(StreamConsoleTest, EnterKeyThenLineSkipsTheLfOfCrLf) {
+  Script("\r\nnext\r\n");
+  EXPECT_EQ(console_.ReadKey(), "\r");
+  EXPECT_EQ(console_.ReadLine(), "next");
+}
+
+TEST_F(StreamConsoleTest, PollKeyNeverTakesScriptedInput) {
+  Script("k");
+  EXPECT_EQ(console_.PollKey(), "");
+  EXPECT_EQ(console_.ReadKey(), "k");
+}
+
+TEST_F(StreamConsoleTest, OutputIsUtf8WithoutEscapeCodes) {
+  console_.Colour(14);
+  console_.PrintLine("\xC9\xCD\xBB D=12\xF8 \xE0\x39\x35 caf\x82");
+  console_.Clear();
+  console_.PrintLine("\xE1");
+  EXPECT_EQ(out(), "\u2554\u2550\u2557 D=12\u00B0 \u03B195 caf\u00E9\n\u00DF\n");
+}
+
+}  // namespace
+}  // namespace qx
