@@ -5,6 +5,7 @@
 
 #include "rinput.h"
 #include "sampleio.h"
+#include "screentext.h"
 
 namespace qx {
 namespace {
@@ -151,11 +152,7 @@ void ReadInFile(Console& c, FileChoice& files, StepTable& t, const std::string& 
   bool ask = mode != "R";
   for (;;) {
     if (ask) {
-      c.NewLine();
-      c.Colour(colours::kBlue);
-      c.Print("R E A D   I N   F I L E");
-      c.Colour(colours::kBrown);
-      c.NewLine();
+      PrintTitle(c, "R E A D   I N   F I L E");
       c.NewLine();
       std::string flag = mode;
       ChooseSample(c, files, t, flag);

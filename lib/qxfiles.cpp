@@ -7,6 +7,7 @@
 #include "fnmaj.h"
 #include "rinput.h"
 #include "sampleio.h"
+#include "screentext.h"
 #include "textfmt.h"
 
 namespace qx {
@@ -16,16 +17,16 @@ constexpr std::size_t kNameLength = 8;
 constexpr std::size_t kAllFilesField = 12;  // the name field of a listing of "*"
 constexpr int kPauseEvery = 60;
 
-void Title(Console& c, std::string_view title) {
+void InBlue(Console& c, std::string_view text) {
   c.Colour(colours::kBlue);
-  c.Print(title);
+  c.Print(text);
   c.Colour(colours::kBrown);
 }
 
 // The name in colour 1 between ">>> " and the rest of the message.
 void NamedMessage(Console& c, const std::string& name, std::string_view rest) {
   c.Print(">>> ");
-  Title(c, name);
+  InBlue(c, name);
   c.PrintLine(rest);
 }
 
@@ -63,7 +64,7 @@ std::string Joined(const std::string& name, const std::string& suffix) {
 void ShowProtocolMenu(Console& c) {
   c.NewLine();
   c.Print("      ");
-  Title(c, "Data Protocol");
+  InBlue(c, "Data Protocol");
   c.NewLine();
   c.PrintLine("1: Tavel (*.QXD): STEP Xc(Am2) Yc(Am2) Zc(Am2) MAG(A/m) Dg Ig Ds Is a95 comment");
   c.PrintLine("2: Santa Cruz (*.SRT): Sample, Step, Dc, Ic, Dg, Ig, Ds, Is, J(emu/cc), Q");
@@ -180,11 +181,9 @@ void GetCurrentDirectory(std::string& drive, std::string& path) {
 }
 
 void ChangeDirectory(Console& c, FileChoice& files) {
-  c.NewLine();
-  Title(c, files.protocol >= 0
-               ? "C H A N G E   D I R E C T O R Y,   C H A N G E   D A T A   F O R M A T"
-               : "C H A N G E   D I R E C T O R Y");
-  c.NewLine();
+  PrintTitle(c, files.protocol >= 0
+                    ? "C H A N G E   D I R E C T O R Y,   C H A N G E   D A T A   F O R M A T"
+                    : "C H A N G E   D I R E C T O R Y");
   std::string letter;
   for (;;) {
     std::string answer = files.drive;
@@ -244,9 +243,7 @@ void ScanDirectory(Console& c, FileChoice& files) {
 }
 
 void ShowDirectory(Console& c, const FileChoice& files) {
-  c.NewLine();
-  Title(c, "D I R E C T O R Y  (*." + files.suffix + ")");
-  c.NewLine();
+  PrintTitle(c, "D I R E C T O R Y  (*." + files.suffix + ")");
   c.NewLine();
   if (files.names.empty()) c.Print("No files *." + files.suffix + " in this directory");
   for (std::size_t i = 1; i <= files.names.size(); ++i) {
