@@ -324,9 +324,11 @@ bool NewSample(Console& c, FileChoice& files, StepTable& table, const std::strin
   WriteNewSample(ResolveName(files.path, name + ".QXD"), header);
   table.header = header;
   table.count = 0;
-  const auto at = std::upper_bound(files.names.begin(), files.names.end(), name, CodeLess);
-  files.current = static_cast<std::int16_t>(at - files.names.begin() + 1);
-  files.names.insert(at, name);
+  if (files.names.size() < FileChoice::kCapacity) {  // a full list finds it on the disk
+    const auto at = std::upper_bound(files.names.begin(), files.names.end(), name, CodeLess);
+    files.current = static_cast<std::int16_t>(at - files.names.begin() + 1);
+    files.names.insert(at, name);
+  }
   return true;
 }
 
