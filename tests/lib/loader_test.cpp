@@ -53,6 +53,16 @@ TEST(LoaderTest, BothCandidatesCarryTheCoreDirectionOntoTheGeographic) {
   }
 }
 
+// Core directions along the y axis or the vertical leave ratios of 0 / 0 in
+// the formulas: the candidates stay numbers.
+TEST(LoaderTest, DegenerateDirectionsGiveFiniteCandidates) {
+  const float cases[][4] = {{90, 0, 0, 0}, {270, 0, 180, 0}, {0, 90, 0, 90}, {90, 0, 0, 90}};
+  for (const auto& c : cases) {
+    const Candidates k = CandidateOrientations(c[0], c[1], c[2], c[3]);
+    for (float v : {k.a1, k.b1, k.a2, k.b2}) EXPECT_TRUE(std::isfinite(v)) << c[0] << " " << c[1];
+  }
+}
+
 struct OrientationCase {
   float alpha, beta;
   const char* y_default;
