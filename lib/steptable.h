@@ -29,13 +29,25 @@ struct Step {
   std::string comment;
 };
 
+// What a Santa Cruz file gives per step besides the step record: the core
+// direction, and the two core orientations (a1, b1), (a2, b2) that carry it
+// onto the step's geographic direction.
+struct CoreReading {
+  float dc = 0, ic = 0;
+  float a1 = 0, b1 = 0, a2 = 0, b2 = 0;
+};
+
 // The steps of the sample, numbered from 1, with room for kCapacity.
 // A later load overwrites from step 1; entries past `count` keep old values.
 class StepTable {
  public:
   static constexpr int kCapacity = 600;
+  static constexpr int kCoreCapacity = 50;  // steps of one Santa Cruz sample
 
-  StepTable() : steps_(kCapacity + 1), work_(3, std::vector<Vec3>(kCapacity + 1)) {}
+  StepTable()
+      : steps_(kCapacity + 1),
+        work_(3, std::vector<Vec3>(kCapacity + 1)),
+        core_(kCoreCapacity + 1) {}
 
   SampleHeader header;
   std::int16_t count = 0;
@@ -48,14 +60,19 @@ class StepTable {
   Vec3& work(int k, int n) { return work_.at(k)[Checked(n)]; }
   const Vec3& work(int k, int n) const { return work_.at(k)[Checked(n)]; }
 
+  // The core reading of step n of a Santa Cruz sample, 1 <= n <= kCoreCapacity.
+  CoreReading& core(int n) { return core_[Checked(n, kCoreCapacity)]; }
+  const CoreReading& core(int n) const { return core_[Checked(n, kCoreCapacity)]; }
+
  private:
-  static std::size_t Checked(int n) {
-    if (n < 1 || n > kCapacity) throw RunTimeError(err::kSubscriptOutOfRange);
+  static std::size_t Checked(int n, int capacity = kCapacity) {
+    if (n < 1 || n > capacity) throw RunTimeError(err::kSubscriptOutOfRange);
     return static_cast<std::size_t>(n);
   }
 
   std::vector<Step> steps_;
   std::vector<std::vector<Vec3>> work_;
+  std::vector<CoreReading> core_;
 };
 
 }  // namespace qx

@@ -3,8 +3,11 @@
 #include "banner.h"
 #include "clock.h"
 #include "cmdline.h"
+#include "dirfile.h"
 #include "errors.h"
 #include "fnmaj.h"
+#include "loader.h"
+#include "qxfiles.h"
 #include "rinput.h"
 
 namespace orthex {
@@ -17,17 +20,6 @@ void AskScreenType(qx::Console& console, OrthexState& state) {
     qx::AskKey(console, "Screen type ['C'=CGA, 'H'=HERCULES, 'E'=EGA/VGA]", type);
   } while (type != "H" && type != "C" && type != "E");
   state.screen_type = type;
-}
-
-void AskDirectionFileName(qx::Console& console, OrthexState& state) {
-  std::string name = state.direction_file;
-  for (;;) {
-    qx::AskString(console, "Output file name [.DIR]", name);
-    name = qx::FNMAJ(name);
-    if (name.size() <= 8) break;
-    console.PrintLine("Less than 8 characters");
-  }
-  state.direction_file = name;
 }
 
 // Returns true when the user confirms.
@@ -45,13 +37,38 @@ std::string JoinArguments(const std::vector<std::string>& args) {
   return line;
 }
 
+// Start-up: the protocol menu, and the list of all files for as long as "*"
+// is answered. A protocol from the command line skips the menu: only the
+// scan is made.
+void ChooseStartProtocol(qx::Console& console, qx::FileChoice& files) {
+  if (files.protocol != 0) return qx::ScanDirectory(console, files);
+  files.protocol = 1;
+  qx::ChooseProtocol(console, files);
+  while (files.suffix == "*") {
+    qx::ShowDirectory(console, files);
+    files.suffix = "QXD";
+    qx::ChooseProtocol(console, files);
+  }
+}
+
 enum class Next { kStay, kQuit };
 
 // One command of the option loop. A command whose module has not arrived
 // yet does nothing, so that the option line is shown again.
-Next RunCommand(qx::Console& console, [[maybe_unused]] OrthexState& state,
-                const std::string& key) {
-  if (key == "?") {
+Next RunCommand(qx::Console& console, OrthexState& state, const std::string& key) {
+  if (key == "O") {
+    ChooseDirectionFile(console, state.direction_file);
+    state.menu_choice = "R";
+  } else if (key == "R") {
+    qx::ReadInFile(console, state.files, state.table, "N");
+    state.menu_choice = "Z";
+  } else if (key == "D") {
+    qx::ChangeDirectory(console, state.files);
+    state.menu_choice = "R";
+  } else if (key == "L") {
+    ListDirectionFile(console, state.direction_file);
+    state.menu_choice = "R";
+  } else if (key == "?") {
     PrintHelp(console);
   } else if (key == "Q") {
     if (ConfirmQuit(console)) {
@@ -68,12 +85,18 @@ void StartUp(qx::Console& console, OrthexState& state, const std::string& comman
   PrintBanner(console);
   qx::StartupPause(2);
   const CommandLine options = ParseCommandLine(command_line);
-  if (options.protocol) state.protocol = *options.protocol;
-  if (options.sample_name) state.sample_name = *options.sample_name;
-  if (options.suffix) state.suffix = *options.suffix;
+  if (options.protocol) state.files.protocol = *options.protocol;
+  if (options.sample_name) state.files.sample = *options.sample_name;
+  if (options.suffix) state.files.suffix = *options.suffix;
   if (options.screen_type) state.screen_type = *options.screen_type;
   else AskScreenType(console, state);
-  AskDirectionFileName(console, state);
+  qx::GetCurrentDirectory(state.files.drive, state.files.path);
+  try {
+    ChooseStartProtocol(console, state.files);
+  } catch (const qx::RunTimeError& e) {  // too many files: the list holds the first 500
+    qx::ShowError(console, e.number());
+  }
+  ChooseDirectionFile(console, state.direction_file);
   PrintPrincipalMenu(console);
   state.menu_choice = "R";
 }

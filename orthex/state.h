@@ -5,13 +5,15 @@
 #include <cstdint>
 #include <string>
 
+#include "qxfiles.h"
+#include "steptable.h"
+
 namespace orthex {
 
 struct OrthexState {
   std::string screen_type;                 // "C" CGA, "H" Hercules, "E" EGA/VGA
-  std::int16_t protocol = 0;               // 1 to 4; 0 until chosen
-  std::string suffix = "QXD";              // extension of the sample files
-  std::string sample_name;                 // current sample, without extension
+  qx::FileChoice files;                    // drive, path, protocol, suffix, sample
+  qx::StepTable table;                     // the sample loaded
   std::string direction_file = "ORTHEX";   // base name; ".DIR" added on open
   std::string menu_choice = "R";           // default of the option question
   std::string switch_view = "N";           // a view asked for the other one

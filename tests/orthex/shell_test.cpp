@@ -53,7 +53,7 @@ TEST(OrthexCommandLine, OptionsInAnyOrderAndCase) {
 }
 
 TEST(OrthexProgram, BannerMenuHelpAndQuit) {
-  const auto r = RunOrthex("EORTHEX\n?QY");
+  const auto r = RunOrthex("E\n\nORTHEX\n?QY");
   EXPECT_EQ(r.status, 0);
   const auto lines = qx::test::Lines(r.out);
   ASSERT_GT(lines.size(), 21u);
@@ -72,7 +72,7 @@ TEST(OrthexProgram, BannerMenuHelpAndQuit) {
             "@    command line options: /S:screentype /D:datatype /F:filename       @");
   EXPECT_EQ(lines[21],
             "Screen type ['C'=CGA, 'H'=HERCULES, 'E'=EGA/VGA] (default: E) : E");
-  EXPECT_EQ(lines[22], "Output file name [.DIR] (default: ORTHEX) : ORTHEX");
+  EXPECT_EQ(lines[32], "Output file name [.DIR] (default: ORTHEX) : ORTHEX");
   EXPECT_EQ(Count(r.out, "P R I N C I P A L   M E N U"), 2u);  // start-up and help
   EXPECT_EQ(Count(r.out, "H E L P"), 1u);
   EXPECT_NE(r.out.find("[Output File (.DIR), Read file, *Zijderveld, *Stereograph,\n"
@@ -85,14 +85,14 @@ TEST(OrthexProgram, BannerMenuHelpAndQuit) {
 }
 
 TEST(OrthexProgram, DecliningToQuitShowsTheOptionLineAgain) {
-  const auto r = RunOrthex("EORTHEX\nQNQ\n");
+  const auto r = RunOrthex("E\n\nORTHEX\nQNQ\n");
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(Count(r.out, "Quit the program?"), 2u);
   EXPECT_EQ(Count(r.out, "Option (default: R)"), 3u);
 }
 
 TEST(OrthexProgram, ScreenTypeIsAskedUntilItIsOneOfThree) {
-  const auto r = RunOrthex("xcORTHEX\nQY");
+  const auto r = RunOrthex("xc\n\nORTHEX\nQY");
   EXPECT_EQ(Count(r.out, "Screen type ['C'=CGA, 'H'=HERCULES, 'E'=EGA/VGA] (default: E) : "), 2u);
   EXPECT_NE(r.out.find("(default: E) : C\n"), std::string::npos);
 }
@@ -105,14 +105,14 @@ TEST(OrthexProgram, CommandLineSkipsTheScreenTypeQuestion) {
 }
 
 TEST(OrthexProgram, DirectionFileNameIsUpperCasedAndAtMost8Characters) {
-  const auto r = RunOrthex("Etoolongname\nsite3\nQY");
+  const auto r = RunOrthex("E\n\ntoolongname\nsite3\nQY");
   EXPECT_NE(r.out.find("Less than 8 characters\n"
                        "Output file name [.DIR] (default: TOOLONGNAME) : site3"),
             std::string::npos);
 }
 
 TEST(OrthexProgram, EnterRepeatsTheDefaultCommandAndEndOfInputEnds) {
-  const auto r = RunOrthex("E\n\n");
+  const auto r = RunOrthex("E\n\n\n\n");
   EXPECT_EQ(r.status, 0);
   EXPECT_NE(r.out.find("Option (default: R) : R"), std::string::npos);
 }

@@ -1,0 +1,172 @@
+#include "loader.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "rinput.h"
+#include "sampleio.h"
+#include "screentext.h"
+
+namespace qx {
+namespace {
+
+// The orientation routines' own factors.
+constexpr float kDegrees = 57.29583f;
+const float kPi = 4 * std::atan(1.0f);
+
+float Sin(float degrees) { return std::sin(degrees / kDegrees); }
+float Cos(float degrees) { return std::cos(degrees / kDegrees); }
+
+// Arc cosine in degrees, held at 0 and 180 outside [-1, 1]. An undefined
+// ratio (0 / 0 for a vertical direction) leaves any angle possible: 90.
+float ArcCos(float x) {
+  if (std::isnan(x)) return 90;
+  if (x >= 1) return 0;
+  if (x <= -1) return 180;
+  return 90 - std::atan(x / std::sqrt(1 - x * x)) * 180 / kPi;
+}
+
+float Azimuth(float a) {
+  if (a < 0) a += 360;
+  if (a > 360) a -= 360;
+  return a;
+}
+
+float CoreAngle(float b) { return b < -90 ? b + 360 : b; }
+
+Vec3 CandidateVector(float a, float b) { return ToCartesian(a, 90 - b, 1); }
+
+// How well an orientation carries the core directions onto the geographic
+// ones: the sum of the cosines of the angles between them.
+float Agreement(const StepTable& t, Orientation o) {
+  float sum = 0;
+  for (int n = 1; n <= t.count; ++n) {
+    const CoreReading& r = t.core(n);
+    const Vec3 geo = CoreToGeographic(ToCartesian(r.dc, r.ic, 1), o.alpha, o.beta);
+    sum += Dot(geo, ToCartesian(t[n].dg, t[n].ig, 1));
+  }
+  return sum;
+}
+
+void LoadSantaCruz(Console& c, std::ifstream& in, StepTable& t) {
+  const std::string chosen = ChooseSantaCruzSample(c, ListSantaCruzSamples(in));
+  in.clear();
+  in.seekg(0);
+  ReadSantaCruz(in, chosen, t);
+  t.header.name = chosen.substr(0, chosen.find_last_not_of(' ') + 1);
+  if (t.count == 0) return;
+  CoreOrientation(c, t);
+  RebuildMoments(t);
+  CheckSantaCruz(c, t);
+}
+
+void Load(Console& c, FileChoice& files, StepTable& t) {
+  std::ifstream in = OpenSample(SampleFile(files, files.sample));
+  t.header.name = files.sample;
+  const int protocol = std::abs(files.protocol);
+  switch (protocol) {
+    case 2:
+      LoadSantaCruz(c, in, t);
+      break;
+    case 3:
+    case 4:
+      ReadHeaderLayout(in, protocol, t);
+      for (int n = 1; n <= t.count; ++n) RecomputeStep(t, n);
+      break;
+    default:
+      ReadQxd(in, t);
+      CheckQxd(c, t);
+  }
+}
+
+}  // namespace
+
+void RecomputeStep(StepTable& t, int n) {
+  Step& s = t[n];
+  const SampleHeader& h = t.header;
+  const Vec3 core{s.x, s.y, s.z};
+  const Vec3 geo = CoreToGeographic(core, h.alpha, h.beta);
+  const Direction g = ToPolar(geo);
+  const Direction st = ToPolar(GeographicToStratigraphic(geo, h.strike, h.dip));
+  s.dg = g.dec;
+  s.ig = g.inc;
+  s.ds = st.dec;
+  s.is = st.inc;
+  s.mag = Divide(std::sqrt(Dot(core, core)), h.volume);
+}
+
+Candidates CandidateOrientations(float dc, float ic, float dg, float ig) {
+  const float u = Cos(ic) * Sin(dc);
+  const float w = std::sqrt(std::fmax(0.0f, 1 - u * u));
+  const float a = ArcCos(u / Cos(ig));
+  const float b = ArcCos(Sin(ig) / w);
+  float cc = ArcCos(Sin(ic) / w);
+  if (Cos(dc) > 0) cc = -cc;
+  return {Azimuth(dg - 90 - a), CoreAngle(cc - b), Azimuth(dg - 90 + a), CoreAngle(cc + b)};
+}
+
+Orientation AveragedOrientation(StepTable& t) {
+  const float n = t.count;
+  Vec3 m;
+  for (int i = 1; i <= t.count; ++i) {
+    CoreReading& r = t.core(i);
+    const Candidates k = CandidateOrientations(r.dc, r.ic, t[i].dg, t[i].ig);
+    r.a1 = k.a1;
+    r.b1 = k.b1;
+    r.a2 = k.a2;
+    r.b2 = k.b2;
+    m = m + CandidateVector(k.a1, k.b1) + CandidateVector(k.a2, k.b2);
+  }
+  m = m * (0.5f / n);
+  Vec3 sum;
+  for (int pass = 0; pass < 2; ++pass) {
+    sum = {};
+    for (int i = 1; i <= t.count; ++i) {
+      const CoreReading& r = t.core(i);
+      const Vec3 v1 = CandidateVector(r.a1, r.b1), v2 = CandidateVector(r.a2, r.b2);
+      sum = sum + (Dot(v1, m) > Dot(v2, m) ? v1 : v2);
+    }
+    m = sum * (1 / n);
+  }
+  // The averaged vector stands for (alpha, beta) and, as the vector of a
+  // negative beta, for (alpha + 180, -beta): offer the one the steps fit.
+  const Direction d = ToPolar(sum);
+  const Orientation direct{d.dec, 90 - d.inc};
+  const Orientation mirrored{Azimuth(d.dec + 180), d.inc - 90};
+  return Agreement(t, mirrored) > Agreement(t, direct) ? mirrored : direct;
+}
+
+void CoreOrientation(Console& c, StepTable& t) {
+  const Orientation o = AveragedOrientation(t);
+  c.PrintLine("CORE ORIENTATION (Default values calculated from core and in situ data)");
+  float y = std::round(o.alpha * 10) / 10 + 90;
+  if (y > 360) y -= 360;
+  float z = 90 - std::round(o.beta * 10) / 10;
+  AskReal(c, "Y = alpha+90", y);
+  AskReal(c, "Z = 90-beta ", z);
+  t.header.alpha = y - 90;
+  t.header.beta = 90 - z;
+}
+
+void ReadInFile(Console& c, FileChoice& files, StepTable& t, const std::string& mode) {
+  bool ask = mode != "R";
+  for (;;) {
+    if (ask) {
+      PrintTitle(c, "R E A D   I N   F I L E");
+      c.NewLine();
+      std::string flag = mode;
+      ChooseSample(c, files, t, flag);
+      if (flag == "O") return;
+    }
+    Load(c, files, t);
+    if (t.count > 0) return;
+    c.Print(">>> ");
+    c.Colour(colours::kBlue);
+    c.Print(files.sample);
+    c.Colour(colours::kBrown);
+    c.Print(" is empty. ");
+    ask = true;
+  }
+}
+
+}  // namespace qx

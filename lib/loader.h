@@ -1,0 +1,41 @@
+// Loading one sample into the step table from a file of any of the four
+// protocols, the recomputation of a step from its moment, and the core
+// orientation of Santa Cruz samples, which give no orientation angles.
+#pragma once
+
+#include <string>
+
+#include "console.h"
+#include "qxfiles.h"
+#include "steptable.h"
+
+namespace qx {
+
+// The R command and the views' reread. Mode "R" rereads files.sample
+// without asking; any other mode asks first (ChooseSample, with the mode as
+// its flag) and returns with the table unchanged if the user chose the menu.
+// A file without steps is reported and the sample question asked again.
+void ReadInFile(Console& console, FileChoice& files, StepTable& table, const std::string& mode);
+
+// MAG, Dg, Ig, Ds, Is of step n from its moment and the header.
+void RecomputeStep(StepTable& table, int n);
+
+// The two core orientations (a1, b1), (a2, b2), degrees, that carry the core
+// direction (dc, ic) onto the geographic direction (dg, ig).
+struct Candidates {
+  float a1 = 0, b1 = 0, a2 = 0, b2 = 0;
+};
+Candidates CandidateOrientations(float dc, float ic, float dg, float ig);
+
+// The orientation the steps agree on, offered on the CORE ORIENTATION
+// questions; the answer becomes the header's alpha and beta. Fills the
+// candidates of table.core(n).
+void CoreOrientation(Console& console, StepTable& table);
+
+struct Orientation {
+  float alpha = 0, beta = 0;
+};
+// The default of CoreOrientation, without the questions.
+Orientation AveragedOrientation(StepTable& table);
+
+}  // namespace qx

@@ -1,0 +1,72 @@
+// Which sample file is meant: drive, folder, data protocol and suffix, the
+// sorted list of the sample files present, and the sample question.
+//
+// The drive is a letter and ":" that the dialogues show and accept; it never
+// enters a file name of the system. Folders are written with "/" ("./" the
+// current one, "/" the root); a "\" typed by the user becomes "/". Suffixes
+// match without regard to case and names are listed in upper case.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "console.h"
+#include "steptable.h"
+
+namespace qx {
+
+// The program-wide file choice.
+struct FileChoice {
+  static constexpr std::size_t kCapacity = 500;  // names in the list
+
+  std::string drive = "C:";
+  std::string path = "./";      // always ends with "/"
+  std::int16_t protocol = 0;    // 1 to 4; negative: given on the command line
+  std::string suffix = "QXD";   // 0 to 3 characters, "*" for all files
+  std::string sample;           // current sample name, without suffix
+  std::vector<std::string> names;  // the scan, sorted
+  std::int16_t current = 0;     // index (from 1) of the last sample chosen
+};
+
+// The default drive and the current directory: "C:" and "./".
+void GetCurrentDirectory(std::string& drive, std::string& path);
+
+// The D command: drive, folder, protocol, suffix, then the directory.
+void ChangeDirectory(Console& console, FileChoice& files);
+
+// The protocol menu and the suffix question (skipped for a negative
+// protocol), then the scan of the folder.
+void ChooseProtocol(Console& console, FileChoice& files);
+
+// Scans drive + path for "*." + suffix into the sorted name list; more than
+// 500 names keep the first 500 and throw error 9.
+void ScanDirectory(Console& console, FileChoice& files);
+
+// The numbered list of the names.
+void ShowDirectory(Console& console, const FileChoice& files);
+
+// The sample question. files.sample == "next" moves on without asking.
+// `flag` in: "newsample" allows creating a file; out: "O" when the user
+// asked for the menu (or there is no next file), else "N" or unchanged.
+// `table` receives the header of a new sample.
+void ChooseSample(Console& console, FileChoice& files, StepTable& table, std::string& flag);
+
+// Exact search of the name list; on success sets files.current.
+bool FindSample(FileChoice& files, const std::string& name);
+
+// Asks for the header of a new sample and creates its file; the table then
+// holds that header and no step, and the name joins the list. False when the
+// user cancelled: nothing is created and the table is as it was.
+bool NewSample(Console& console, FileChoice& files, StepTable& table, const std::string& name);
+
+// The system's name of the file of `name` + "." + suffix in the chosen
+// folder: the existing file whatever its case, else the name as given.
+std::filesystem::path SampleFile(const FileChoice& files, const std::string& name);
+
+// A typed folder answer in the form the programs keep: "/" for "\", "./"
+// for nothing, a "/" at the end.
+std::string FolderAnswer(std::string answer);
+
+}  // namespace qx

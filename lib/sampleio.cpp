@@ -1,0 +1,446 @@
+#include "sampleio.h"
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <system_error>
+
+#include "rinput.h"
+#include "textfmt.h"
+
+namespace qx {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr const char* kEol = "\r\n";
+constexpr char kDosEndOfFile = '\x1a';
+
+// The lines of a sample file, CR LF or LF, up to the end or a DOS
+// end-of-file mark.
+class LineReader {
+ public:
+  explicit LineReader(std::istream& in) : in_(in) {}
+
+  bool Next(std::string& line) {
+    if (ended_ || !std::getline(in_, line)) return ended_ = true, false;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!line.empty() && line[0] == kDosEndOfFile) return ended_ = true, false;
+    return true;
+  }
+
+  // The next line that is not blank: a blank line holds no measurement.
+  bool NextData(std::string& line) {
+    while (Next(line))
+      if (line.find_first_not_of(' ') != std::string::npos) return true;
+    return false;
+  }
+
+  // A header line, which must be there.
+  std::string Required() {
+    std::string line;
+    if (!Next(line)) throw RunTimeError(err::kInputPastEnd);
+    return line;
+  }
+
+  void Skip(int lines) {
+    for (int i = 0; i < lines; ++i) Required();
+  }
+
+ private:
+  std::istream& in_;
+  bool ended_ = false;
+};
+
+// ---- fixed columns ----
+
+bool Fits(const std::string& text, std::size_t width) {
+  return text.size() == width && text.find('%') == std::string::npos;
+}
+
+// The widest value a field of `width` characters can show, as text.
+std::string FieldLimit(float value, std::size_t width) {
+  if (std::isnan(value) || width == 0) return std::string(width, ' ');
+  if (value >= 0) return std::string(width, '9');
+  return "-" + std::string(width - 1, '9');
+}
+
+// `value` through the fixed-point picture; a value too wide for it loses
+// decimals (an integer with its point, then without) and at last is held at
+// the field's limit, so that a reader of the columns gets the nearest value.
+std::string Fitted(std::string_view picture, float value) {
+  const std::size_t width = picture.size();
+  if (!std::isfinite(value)) return FieldLimit(value, width);
+  std::string text = Using(picture, {value});
+  if (Fits(text, width)) return text;
+  if (picture.find('^') != std::string_view::npos) return FieldLimit(value, width);
+  text = Using(std::string(width - 1, '#') + ".", {value});
+  if (Fits(text, width)) return text;
+  text = Using(std::string(width, '#'), {value});
+  if (Fits(text, width)) return text;
+  return FieldLimit(value, width);
+}
+
+std::string Padded(std::string_view text, std::size_t width) {
+  std::string s(text.substr(0, width));
+  s.resize(width, ' ');
+  return s;
+}
+
+constexpr const char* kAngle = "###.#";
+constexpr const char* kShort = "##.#";
+constexpr const char* kMoment = "##.##^^^^";
+
+// ---- consistency ----
+
+struct Recomputed {
+  Direction geographic, stratigraphic;
+  float magnetization = 0;
+};
+
+Recomputed FromMoment(const Step& s, const SampleHeader& h) {
+  const Vec3 core{s.x, s.y, s.z};
+  const Vec3 geo = CoreToGeographic(core, h.alpha, h.beta);
+  return {ToPolar(geo), ToPolar(GeographicToStratigraphic(geo, h.strike, h.dip)),
+          std::sqrt(Dot(core, core)) / h.volume};
+}
+
+// The stored magnetization against the moment's, in percent. A zero moment
+// agrees only with a zero magnetization.
+float MagnetizationDelta(float stored, float computed) {
+  if (computed == 0) return stored == 0 ? 0.0f : 999.9f;
+  const float delta = 100 * stored / computed - 100;
+  return std::isfinite(delta) ? delta : 999.9f;
+}
+
+struct DirectionDeltas {
+  float dg, ig, ds, is;
+  bool Exceed(float limit) const {
+    return std::fabs(dg) > limit || std::fabs(ig) > limit || std::fabs(ds) > limit ||
+           std::fabs(is) > limit;
+  }
+};
+
+DirectionDeltas Deltas(const Step& s, const Recomputed& r) {
+  return {r.geographic.dec - s.dg, r.geographic.inc - s.ig, r.stratigraphic.dec - s.ds,
+          r.stratigraphic.inc - s.is};
+}
+
+std::string WarningHead(int n, const Step& s) {
+  return ">>> Warning: Step " + StrForm(static_cast<float>(n)) + ", " + s.name + ", has incompatible ";
+}
+
+// ---- files ----
+
+// The classic error for a file that cannot be opened.
+[[noreturn]] void ThrowOpenError(const fs::path& file, bool reading) {
+  std::error_code ec;
+  const fs::path folder = file.parent_path();
+  if (!folder.empty() && !fs::is_directory(folder, ec)) throw RunTimeError(err::kPathNotFound);
+  if (reading && !fs::exists(file, ec)) throw RunTimeError(err::kFileNotFound);
+  throw RunTimeError(err::kAccessError);
+}
+
+struct FileCloser {
+  void operator()(std::FILE* f) const { std::fclose(f); }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+// Writes `text` and closes the file; 61 when not all of it reached the disk.
+void WriteAndClose(File file, const std::string& text) {
+  const bool written = std::fwrite(text.data(), 1, text.size(), file.get()) == text.size() &&
+                       std::fflush(file.get()) == 0;
+  const bool closed = std::fclose(file.release()) == 0;
+  if (!written || !closed) throw RunTimeError(err::kDiskFull);
+}
+
+File OpenForWriting(const fs::path& file, const char* mode) {
+  File f(std::fopen(file.c_str(), mode));
+  if (!f) {
+    std::error_code ec;
+    if (std::string_view(mode) == "wbx" && fs::exists(file, ec))
+      throw RunTimeError(58);  // file already exists
+    ThrowOpenError(file, false);
+  }
+  return f;
+}
+
+std::string HeaderText(const SampleHeader& h, std::string_view headings) {
+  return h.identification + kEol + HeaderLine(h) + kEol + std::string(headings) + kEol;
+}
+
+constexpr const char* kAngleHeadings = "  Dg    Ig    Ds    Is   a95 ";
+const std::string kNewHeadings =
+    std::string("STEP  Xc (Am2)  Yc (Am2)  Zc (Am2)  MAG(A/m) ") + kAngleHeadings;
+const std::string kRewrittenHeadings =
+    std::string(" PAL  Xc (Am2)  Yc (Am2)  Zc (Am2)  MAG(A/m) ") + kAngleHeadings;
+
+}  // namespace
+
+// ---- columns and fields ----
+
+std::string Columns(std::string_view line, int from, int to) {
+  const auto start = static_cast<std::size_t>(from - 1);
+  if (start >= line.size()) return "";
+  return std::string(line.substr(start, static_cast<std::size_t>(to - from + 1)));
+}
+
+float ColumnValue(std::string_view line, int from, int to) {
+  const auto start = static_cast<std::size_t>(from - 1);
+  if (start >= line.size()) return 0;
+  const float v = static_cast<float>(
+      NumericValue(line.substr(start, static_cast<std::size_t>(to - from + 1))));
+  return std::isfinite(v) ? v : 0.0f;
+}
+
+Fields SplitFields(std::string_view line, int count, bool with_word) {
+  Fields f;
+  std::size_t p = 0;
+  const auto skip_blanks = [&] {
+    while (p < line.size() && line[p] == ' ') ++p;
+  };
+  const auto field = [&] {
+    const std::size_t start = p;
+    while (p < line.size() && line[p] != ' ') ++p;
+    return line.substr(start, p - start);
+  };
+  if (with_word) {
+    skip_blanks();
+    f.word = std::string(field());
+  }
+  f.numbers.assign(static_cast<std::size_t>(count), 0.0f);
+  for (auto& number : f.numbers) {
+    skip_blanks();
+    if (p >= line.size()) return f;
+    const float v = static_cast<float>(NumericValue(field()));
+    number = std::isfinite(v) ? v : 0.0f;
+  }
+  const auto first = line.find_first_not_of(' ', p);
+  if (first != std::string_view::npos)
+    f.comment = std::string(line.substr(first, line.find_last_not_of(' ') - first + 1));
+  return f;
+}
+
+// ---- .QXD ----
+
+void ReadQxd(std::istream& in, StepTable& t) {
+  LineReader lines(in);
+  t.count = 0;
+  std::string line;
+  // A file without a single line holds no step (reported as empty).
+  if (!lines.Next(line)) return;
+  SampleHeader& h = t.header;
+  h.identification = line;
+  line = lines.Required();
+  h.alpha = ColumnValue(line, 13, 17);
+  h.beta = ColumnValue(line, 23, 27);
+  h.strike = ColumnValue(line, 33, 38);
+  h.dip = ColumnValue(line, 43, 48);
+  h.volume = ColumnValue(line, 53, 59);
+  if (h.volume == 0) h.volume = 1e-5f;
+  h.rest = Columns(line, 62, static_cast<int>(line.size()));
+  lines.Skip(1);
+  while (lines.NextData(line)) {
+    Step& s = t[t.count + 1];
+    s.name = Columns(line, 1, 4);
+    s.x = ColumnValue(line, 6, 14);
+    s.y = ColumnValue(line, 16, 24);
+    s.z = ColumnValue(line, 26, 34);
+    s.mag = ColumnValue(line, 36, 44);
+    s.dg = ColumnValue(line, 46, 50);
+    s.ig = ColumnValue(line, 52, 56);
+    s.ds = ColumnValue(line, 58, 62);
+    s.is = ColumnValue(line, 64, 68);
+    s.a95 = ColumnValue(line, 70, 73);
+    s.comment = Columns(line, 75, static_cast<int>(line.size()));
+    ++t.count;
+  }
+}
+
+void CheckQxd(Console& c, const StepTable& t) {
+  for (int n = 1; n <= t.count; ++n) {
+    const Step& s = t[n];
+    const Recomputed r = FromMoment(s, t.header);
+    const DirectionDeltas d = Deltas(s, r);
+    const float dm = MagnetizationDelta(s.mag, r.magnetization);
+    if (std::fabs(dm) <= 2 && !d.Exceed(0.5f)) continue;
+    c.PrintLine(WarningHead(n, s) + "Cartesian and Polar data.");
+    c.PrintLine(Using("        Delta Dg =###.#, Ig =###.#, Ds =###.#, Is =###.#, M =###.#%",
+                      {d.dg, d.ig, d.ds, d.is, dm}));
+  }
+}
+
+std::string HeaderLine(const SampleHeader& h) {
+  return Padded(h.name, 8) + "  a=" + Fitted(kAngle, h.alpha) + "   b=" + Fitted(kAngle, h.beta) +
+         "   s=" + Fitted(kAngle, h.strike) + "   d=" + Fitted(kAngle, h.dip) +
+         "   v=" + Fitted(kShort, h.volume * 1e6f) + "E-6m3" + h.rest;
+}
+
+std::string StepLine(const Step& s) {
+  std::string line = Padded(s.name, 4) + " ";
+  for (float v : {s.x, s.y, s.z, s.mag}) line += Fitted(kMoment, v) + " ";
+  for (float v : {s.dg, s.ig, s.ds, s.is}) line += Fitted(kAngle, v) + " ";
+  return line + Fitted(kShort, s.a95) + " " + s.comment;
+}
+
+void WriteSample(const fs::path& file, const StepTable& t) {
+  std::string text = HeaderText(t.header, kRewrittenHeadings);
+  for (int n = 1; n <= t.count; ++n) text += StepLine(t[n]) + kEol;
+  const fs::path temporary = file.parent_path() / ("." + file.filename().string() + ".new");
+  try {
+    WriteAndClose(OpenForWriting(temporary, "wb"), text);
+  } catch (const RunTimeError&) {
+    std::error_code ec;
+    fs::remove(temporary, ec);
+    throw;
+  }
+  std::error_code ec;
+  fs::rename(temporary, file, ec);
+  if (ec) {
+    fs::remove(temporary, ec);
+    throw RunTimeError(err::kAccessError);
+  }
+}
+
+void WriteNewSample(const fs::path& file, const SampleHeader& h) {
+  WriteAndClose(OpenForWriting(file, "wbx"), HeaderText(h, kNewHeadings));
+}
+
+void AppendStep(const fs::path& file, const Step& s) {
+  WriteAndClose(OpenForWriting(file, "ab"), StepLine(s) + kEol);
+}
+
+std::string NewSampleStamp(std::time_t when) {
+  std::tm local{};
+  localtime_r(&when, &local);
+  char text[32];
+  std::strftime(text, sizeof text, "  %m-%d-%Y %H:%M", &local);
+  return text;
+}
+
+std::ifstream OpenSample(const fs::path& file) {
+  std::error_code ec;
+  if (fs::is_directory(file, ec)) throw RunTimeError(err::kAccessError);
+  std::ifstream in(file, std::ios::binary);
+  if (!in) ThrowOpenError(file, true);
+  return in;
+}
+
+// ---- Santa Cruz ----
+
+namespace {
+constexpr int kSantaCruzHeaderLines = 10;
+constexpr std::size_t kSantaCruzSamples = 50;
+
+std::string SantaCruzName(std::string_view line) { return Columns(line, 3, 10); }
+}  // namespace
+
+std::vector<std::string> ListSantaCruzSamples(std::istream& in) {
+  LineReader lines(in);
+  lines.Skip(kSantaCruzHeaderLines);
+  std::vector<std::string> names;
+  std::string line;
+  while (lines.NextData(line)) {
+    const std::string name = SantaCruzName(line);
+    if (!names.empty() && names.back() == name) continue;
+    if (names.size() == kSantaCruzSamples) throw RunTimeError(err::kSubscriptOutOfRange);
+    names.push_back(name);
+  }
+  return names;
+}
+
+std::string ChooseSantaCruzSample(Console& c, const std::vector<std::string>& names) {
+  if (names.empty()) return "";
+  if (names.size() == 1) return names[0];
+  c.NewLine();
+  c.PrintLine("Choose which sample:");
+  for (std::size_t i = 0; i < names.size(); ++i)
+    c.PrintLine(NumberForm(static_cast<float>(i + 1)) + ":  " + names[i]);
+  std::int16_t n = 1;
+  do AskInteger(c, "Sample #", n);
+  while (n < 1 || static_cast<std::size_t>(n) > names.size());
+  return names[static_cast<std::size_t>(n - 1)];
+}
+
+void ReadSantaCruz(std::istream& in, const std::string& name, StepTable& t) {
+  LineReader lines(in);
+  t.count = 0;
+  SampleHeader& h = t.header;
+  const std::string first = lines.Required();
+  lines.Skip(1);
+  const std::string bedding = lines.Required();
+  h.strike = ColumnValue(bedding, 8, 13);
+  h.dip = ColumnValue(bedding, 19, 24);
+  lines.Skip(1);
+  h.identification = lines.Required() + "    " + first;
+  lines.Skip(kSantaCruzHeaderLines - 5);
+  h.volume = 1e-5f;
+  h.rest.clear();
+  std::string line;
+  while (lines.NextData(line)) {
+    if (SantaCruzName(line) != name) continue;
+    CoreReading& core = t.core(t.count + 1);
+    Step& s = t[t.count + 1];
+    s.name = Columns(line, 12, 15);
+    core.dc = ColumnValue(line, 18, 22);
+    core.ic = ColumnValue(line, 24, 28);
+    s.dg = ColumnValue(line, 30, 34);
+    s.ig = ColumnValue(line, 36, 40);
+    s.ds = ColumnValue(line, 42, 46);
+    s.is = ColumnValue(line, 48, 52);
+    s.mag = 1000 * ColumnValue(line, 54, 62);
+    s.a95 = ColumnValue(line, 64, 67);
+    s.comment = Columns(line, 68, static_cast<int>(line.size()));
+    s.x = s.y = s.z = 0;
+    ++t.count;
+  }
+}
+
+void RebuildMoments(StepTable& t) {
+  for (int n = 1; n <= t.count; ++n) {
+    Step& s = t[n];
+    const Vec3 v = ToCartesian(t.core(n).dc, t.core(n).ic, s.mag * t.header.volume);
+    s.x = v.x;
+    s.y = v.y;
+    s.z = v.z;
+  }
+}
+
+void CheckSantaCruz(Console& c, const StepTable& t) {
+  for (int n = 1; n <= t.count; ++n) {
+    const Step& s = t[n];
+    if (Deltas(s, FromMoment(s, t.header)).Exceed(0.5f))
+      c.PrintLine(WarningHead(n, s) + "data.");
+  }
+}
+
+// ---- header layouts ----
+
+void ReadHeaderLayout(std::istream& in, int protocol, StepTable& t) {
+  LineReader lines(in);
+  t.count = 0;
+  SampleHeader& h = t.header;
+  const Fields head = SplitFields(lines.Required(), 5, false);
+  h.alpha = head.numbers[0];
+  h.beta = head.numbers[1];
+  h.strike = head.numbers[2];
+  h.dip = head.numbers[3];
+  h.volume = head.numbers[4] == 0 ? 1e-5f : head.numbers[4];
+  h.identification = head.comment;
+  h.rest.clear();
+  std::string line;
+  while (lines.NextData(line)) {
+    Step& s = t[t.count + 1];
+    const Fields f = SplitFields(line, 3, true);
+    s.name = f.word.size() > 4 ? f.word.substr(f.word.size() - 4) : f.word;
+    const Vec3 v = protocol == 4 ? ToCartesian(f.numbers[0], f.numbers[1], f.numbers[2] * h.volume)
+                                 : Vec3{f.numbers[0], f.numbers[1], f.numbers[2]};
+    s.x = v.x;
+    s.y = v.y;
+    s.z = v.z;
+    s.a95 = 0;
+    s.comment.clear();
+    ++t.count;
+  }
+}
+
+}  // namespace qx

@@ -1,0 +1,35 @@
+// The orientation tensor of a set of vectors and its eigen-decomposition,
+// the numerical core of the principal-component fits.
+#pragma once
+
+#include <array>
+#include <span>
+
+#include "qxutils.h"
+
+namespace orthex {
+
+// A symmetric 3 x 3 matrix packed as its upper triangle, column by column:
+// T(1) = a11, T(2) = a12, T(3) = a22, T(4) = a13, T(5) = a23, T(6) = a33,
+// held here in [0] to [5].
+using Tensor = std::array<float, 6>;
+
+// The deviations from `centre` are multiplied by 1e6 before they are summed,
+// so that moments of the order of 1e-6 A m^2 give sums near 1. Single
+// precision, as the fits store it. The sums start at 0.
+Tensor OrientationTensor(std::span<const qx::Vec3> vectors, qx::Vec3 centre);
+
+// Eigenvalues in descending order, values[0] >= values[1] >= values[2], and
+// their unit eigenvectors: vectors[0] is the principal direction, vectors[2]
+// the pole of the best plane.
+struct EigenSystem {
+  std::array<float, 3> values{};
+  std::array<qx::Vec3, 3> vectors{};
+};
+
+// The threshold Jacobi method, in double precision on a copy of the tensor;
+// the results come back in single precision. A diagonal tensor is only
+// sorted. The tensor must be finite (the fits check it).
+EigenSystem Eigen(const Tensor& tensor);
+
+}  // namespace orthex

@@ -1,0 +1,312 @@
+#include "kirsub.h"
+
+#include <cmath>
+#include <vector>
+
+#include "eigen.h"
+#include "rinput.h"
+#include "textfmt.h"
+
+namespace orthex {
+namespace {
+
+using qx::Vec3;
+
+constexpr float kScale = 1e6f;  // the factor of the orientation tensor
+
+Vec3 Moment(const qx::Step& s) { return {s.x, s.y, s.z}; }
+
+float Length(Vec3 v) { return std::sqrt(Dot(v, v)); }
+
+std::vector<Vec3> Moments(const qx::StepTable& steps, int first, int last) {
+  std::vector<Vec3> v;
+  v.reserve(static_cast<std::size_t>(last - first + 1));
+  for (int i = first; i <= last; ++i) v.push_back(Moment(steps[i]));
+  return v;
+}
+
+// Each step as a unit vector divided by 1e6, so that after the tensor's
+// factor every step counts alike. A step at the origin has no direction.
+std::vector<Vec3> UnitVectors(const qx::StepTable& steps, int first, int last) {
+  std::vector<Vec3> v = Moments(steps, first, last);
+  for (Vec3& p : v) p = p * qx::Divide(1.0f, Length(p) * kScale);
+  return v;
+}
+
+// The mean, summed in double so that identical vectors give themselves back
+// exactly (and a line through them then has no direction).
+Vec3 Mean(const std::vector<Vec3>& v) {
+  double x = 0, y = 0, z = 0;
+  for (const Vec3& p : v) {
+    x += p.x;
+    y += p.y;
+    z += p.z;
+  }
+  const double n = static_cast<double>(v.size());
+  return {static_cast<float>(x / n), static_cast<float>(y / n), static_cast<float>(z / n)};
+}
+
+// A tensor that overflowed single precision is reported, never decomposed.
+EigenSystem EigenOf(const std::vector<Vec3>& v, Vec3 centre) {
+  const Tensor t = OrientationTensor(v, centre);
+  for (float e : t)
+    if (!std::isfinite(e)) throw qx::RunTimeError(qx::err::kOverflow);
+  return Eigen(t);
+}
+
+float Degrees(float radians) { return radians * kFitDegreesPerRadian; }
+
+// atan(sqrt(|q|)) in degrees: the MAD of the fits.
+float AngleOfRatio(float q) { return Degrees(std::atan(std::sqrt(std::fabs(q)))); }
+
+float PlaneMad(const EigenSystem& e) {
+  const auto& l = e.values;
+  return AngleOfRatio(qx::Divide(l[2], l[1]) + qx::Divide(l[2], l[0]));
+}
+
+void CheckRange(const qx::StepTable& steps, int first, int last) {
+  if (first < 1 || last > steps.count || last < first)
+    throw qx::RunTimeError(qx::err::kSubscriptOutOfRange);
+}
+
+// The dialogue shared by the range fits. `store` moves the result's fields
+// that the fit owns into the (copied) fit state.
+template <class Compute, class Store>
+void RangeFit(qx::Console& c, const qx::StepTable& steps, FitState& fit,
+              std::string_view title, std::string_view code, Compute compute,
+              Store store) {
+  c.NewLine();
+  c.PrintLine(title);
+  FitState next = fit;
+  if (!ChooseStepRange(c, next.first, next.last, steps.count)) {
+    fit.code.clear();
+    return;
+  }
+  const FitResult r = compute(steps, next.first, next.last);
+  next.direction = r.direction;
+  store(next, r);
+  next.code = code;
+  fit = next;
+}
+
+void StoreCentreAndError(FitState& fit, const FitResult& r) {
+  fit.centre = r.centre;
+  fit.error = r.error;
+}
+
+}  // namespace
+
+void AfterFit(FitState& fit) {
+  fit.constraint_flag = "N";
+  fit.direction_selected = fit.code.empty() ? "N" : "O";
+}
+
+void ClearSelection(FitState& fit, std::int16_t count) {
+  fit.direction_selected = "N";
+  fit.constraint_flag = "N";
+  fit.first = 1;
+  fit.last = count;
+}
+
+bool IsGreatCircle(std::string_view code) {
+  return code == fitcode::kPlane || code == fitcode::kPlaneUnit;
+}
+
+float ArcCos(float x) {
+  if (x >= 1) return 0;
+  if (x <= -1) return 180;
+  return 90 - Degrees(std::atan(x / std::sqrt(1 - x * x)));
+}
+
+PerSystem<Vec3> RotateToSystems(Vec3 core, const qx::SampleHeader& h) {
+  PerSystem<Vec3> v;
+  v[1] = core;
+  v[2] = qx::CoreToGeographic(core, h.alpha, h.beta);
+  v[3] = qx::GeographicToStratigraphic(v[2], h.strike, h.dip);
+  return v;
+}
+
+PerSystem<qx::Direction> DirectionsInSystems(Vec3 core, const qx::SampleHeader& h) {
+  const PerSystem<Vec3> v = RotateToSystems(core, h);
+  PerSystem<qx::Direction> d;
+  for (int k = 1; k <= 3; ++k) d[k] = qx::ToPolar(v[k]);
+  return d;
+}
+
+void ClearCentre(PerSystem<Vec3>& centre) { centre = PerSystem<Vec3>{}; }
+
+bool ChooseStepRange(qx::Console& c, std::int16_t& first, std::int16_t& last,
+                     std::int16_t count) {
+  std::int16_t f = first;
+  for (;;) {
+    qx::AskInteger(c, "First step [0 to exit]", f);
+    if (f == 0) return false;
+    if (f >= 1 && f <= count) break;
+    c.PrintLine("Between 1 and " + qx::NumberForm(count));
+  }
+  std::int16_t l = last;
+  for (;;) {
+    qx::AskInteger(c, "Last step [0 to exit]", l);
+    if (l == 0) return false;
+    if (l > f && l <= count) break;
+    c.PrintLine("Between " + qx::NumberForm(f) + " and " + qx::NumberForm(count));
+  }
+  first = f;
+  last = l;
+  return true;
+}
+
+FitResult ComputeLine(const qx::StepTable& steps, int first, int last, bool through_origin) {
+  CheckRange(steps, first, last);
+  const std::vector<Vec3> v = Moments(steps, first, last);
+  FitResult r;
+  const Vec3 centre = through_origin ? Vec3{} : Mean(v);
+  if (!through_origin) r.centre = RotateToSystems(centre, steps.header);
+  const EigenSystem e = EigenOf(v, centre);
+  Vec3 u = e.vectors[0];
+  // The line points from the last step towards the first: the sense of the
+  // component that the demagnetization removes.
+  if (Dot(v.front() - v.back(), u) < 0) u = u * -1.0f;
+  r.direction = DirectionsInSystems(u, steps.header);
+  r.error = AngleOfRatio(qx::Divide(e.values[1] + e.values[2], e.values[0]));
+  return r;
+}
+
+FitResult ComputePlane(const qx::StepTable& steps, int first, int last, bool unit_vectors) {
+  CheckRange(steps, first, last);
+  const std::vector<Vec3> v =
+      unit_vectors ? UnitVectors(steps, first, last) : Moments(steps, first, last);
+  const EigenSystem e = EigenOf(v, Vec3{});
+  Vec3 pole = e.vectors[2];
+  if (pole.z < 0) pole = pole * -1.0f;  // the pole points down in core coordinates
+  FitResult r;
+  r.direction = DirectionsInSystems(pole, steps.header);
+  r.error = PlaneMad(e);
+  return r;
+}
+
+FitResult ComputeFisher(const qx::StepTable& steps, int first, int last) {
+  CheckRange(steps, first, last);
+  const float volume = steps.header.volume;
+  Vec3 s;
+  for (int i = first; i <= last; ++i) {
+    const qx::Step& step = steps[i];
+    s = s + Moment(step) * qx::Divide(1.0f, step.mag * volume);
+  }
+  const float n = static_cast<float>(last - first + 1);
+  const float r = Length(s);
+  // One direction, or directions that agree to the last digit, have no
+  // spread: kappa would divide by zero.
+  if (n - r <= 0 || n == 1) throw qx::RunTimeError(qx::err::kDivisionByZero);
+  FitResult f;
+  f.direction = DirectionsInSystems(s, steps.header);
+  f.kappa = qx::Divide(n - 1, n - r);
+  const float cone = std::pow(20.0f, qx::Divide(1.0f, n - 1)) - 1;  // 20 = 1 / 0.05
+  f.alpha95 = ArcCos(1 - qx::Divide(n - r, r) * cone);
+  return f;
+}
+
+FitResult ComputeSmallCircle(const qx::StepTable& steps, int first, int last) {
+  CheckRange(steps, first, last);
+  const std::vector<Vec3> v = UnitVectors(steps, first, last);
+  const Vec3 m = Mean(v);
+  const EigenSystem e = EigenOf(v, m);
+  Vec3 axis = e.vectors[2];
+  float d = Dot(m, axis);
+  if (d < 0) {
+    axis = axis * -1.0f;
+    d = -d;
+  }
+  FitResult r;
+  r.centre = RotateToSystems(m, steps.header);
+  r.angular_height = 90 - ArcCos(d * kScale);  // d * 1e6: the mean cosine to the axis
+  r.direction = DirectionsInSystems(axis, steps.header);
+  r.error = PlaneMad(e);
+  return r;
+}
+
+void FitLine(qx::Console& c, const qx::StepTable& steps, FitState& fit) {
+  RangeFit(
+      c, steps, fit, "Kirschvink Direction", fitcode::kLine,
+      [](const qx::StepTable& s, int f, int l) { return ComputeLine(s, f, l, false); },
+      StoreCentreAndError);
+}
+
+void FitLineOrigin(qx::Console& c, const qx::StepTable& steps, FitState& fit) {
+  RangeFit(
+      c, steps, fit, "Kirschvink Direction forced through Origin", fitcode::kLineOrigin,
+      [](const qx::StepTable& s, int f, int l) { return ComputeLine(s, f, l, true); },
+      StoreCentreAndError);
+}
+
+void FitPlane(qx::Console& c, const qx::StepTable& steps, FitState& fit) {
+  RangeFit(
+      c, steps, fit, "Great Circle (points weighted by magnetization)", fitcode::kPlane,
+      [](const qx::StepTable& s, int f, int l) { return ComputePlane(s, f, l, false); },
+      StoreCentreAndError);
+}
+
+void FitPlaneUnit(qx::Console& c, const qx::StepTable& steps, FitState& fit) {
+  RangeFit(
+      c, steps, fit, "Great Circle (points given equal weights)", fitcode::kPlaneUnit,
+      [](const qx::StepTable& s, int f, int l) { return ComputePlane(s, f, l, true); },
+      StoreCentreAndError);
+}
+
+void FisherMean(qx::Console& c, const qx::StepTable& steps, FitState& fit) {
+  RangeFit(c, steps, fit, "Fisher Average", fitcode::kFisher, ComputeFisher,
+           [](FitState& next, const FitResult& r) {
+             ClearCentre(next.centre);
+             next.kappa = r.kappa;
+             next.alpha95 = r.alpha95;
+           });
+}
+
+void FitSmallCircle(qx::Console& c, const qx::StepTable& steps, FitState& fit) {
+  RangeFit(c, steps, fit, "Small Circle (points given equal weight)", fitcode::kSmallCircle,
+           ComputeSmallCircle, [](FitState& next, const FitResult& r) {
+             StoreCentreAndError(next, r);
+             next.angular_height = r.angular_height;
+           });
+}
+
+namespace {
+
+// A step number from 1 to the step count, or 0 when the user leaves.
+std::int16_t AskStep(qx::Console& c, std::string_view prompt, std::int16_t k,
+                     std::int16_t count) {
+  for (;;) {
+    qx::AskInteger(c, prompt, k);
+    if (k == 0 || (k >= 1 && k <= count)) return k;
+    c.PrintLine("Between 1 and " + qx::NumberForm(count));
+  }
+}
+
+}  // namespace
+
+void PointDirection(qx::Console& c, const qx::StepTable& steps, FitState& fit) {
+  c.NewLine();
+  c.PrintLine("Direction of a Single Point");
+  const std::int16_t k = AskStep(c, "Step [0 to exit]", fit.first, steps.count);
+  if (k == 0) {
+    fit.code.clear();
+    return;
+  }
+  const qx::Step& s = steps[k];
+  fit.first = k;
+  fit.direction[1] = qx::ToPolar(Moment(s));
+  fit.direction[2] = {s.dg, s.ig};
+  fit.direction[3] = {s.ds, s.is};
+  fit.error = s.a95;
+  ClearCentre(fit.centre);
+  fit.code = fitcode::kPoint;
+}
+
+void EliminateStep(qx::Console& c, qx::StepTable& steps) {
+  const std::int16_t k = AskStep(c, "Step to eliminate [0 to exit]", 0, steps.count);
+  if (k == 0) return;
+  for (int i = k; i < steps.count; ++i) steps[i] = steps[i + 1];
+  --steps.count;
+}
+
+}  // namespace orthex

@@ -1,0 +1,127 @@
+// The principal-component fits of orthex (after Kirschvink), the Fisher
+// mean, the direction of one step and the small circle, with the fit state
+// that the views show and the direction file receives.
+//
+// Each fit prints an empty line and its title, asks for its steps through
+// the console, and leaves its result in the fit state. A range the user
+// cancels leaves the code empty and nothing else changed; a fit that fails
+// (a division by zero, an overflow) throws qx::RunTimeError and leaves the
+// fit state exactly as it was.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "console.h"
+#include "errors.h"
+#include "qxutils.h"
+#include "steptable.h"
+
+namespace orthex {
+
+// The fits convert their angles with this factor, not with the vector
+// utilities' 57.29578: the printed digits depend on it.
+inline constexpr float kFitDegreesPerRadian = 57.29583f;
+
+// One value per coordinate system: 1 core, 2 geographic, 3 stratigraphic.
+template <class T>
+class PerSystem {
+ public:
+  T& operator[](int system) { return values_[Index(system)]; }
+  const T& operator[](int system) const { return values_[Index(system)]; }
+
+ private:
+  static std::size_t Index(int system) {
+    if (system < 1 || system > 3) throw qx::RunTimeError(qx::err::kSubscriptOutOfRange);
+    return static_cast<std::size_t>(system - 1);
+  }
+  std::array<T, 3> values_{};
+};
+
+// The fit codes, 7 characters in the direction file ("Point " is padded).
+namespace fitcode {
+inline constexpr std::string_view kLine = "Dir Kir";
+inline constexpr std::string_view kLineOrigin = "DirOKir";
+inline constexpr std::string_view kFisher = "DirFish";
+inline constexpr std::string_view kPoint = "Point ";
+inline constexpr std::string_view kPlane = " GC Kir";
+inline constexpr std::string_view kPlaneUnit = " GCnKir";
+inline constexpr std::string_view kSmallCircle = " SC Kir";
+}  // namespace fitcode
+
+// True for the two great-circle codes, which may carry sector constraints.
+bool IsGreatCircle(std::string_view code);
+
+// One result at a time, shared by the fits, the views and the writer.
+struct FitState {
+  std::string code;  // a fitcode, or "" when the user left a fit without result
+  std::int16_t first = 1, last = 1;  // the step range ("Point ": first only)
+  PerSystem<qx::Direction> direction;  // the line, or the pole of a circle
+  PerSystem<qx::Vec3> centre;          // zero for fits through the origin
+  float error = 0;                     // MAD; the a95 of the step for a point
+  float kappa = 0, alpha95 = 0;        // of the last Fisher mean
+  float angular_height = 0;            // of the last small circle, degrees
+  std::array<PerSystem<qx::Direction>, 2> constraint;  // the ends of the arc
+  std::string direction_selected = "N";  // "O" when a result is shown
+  std::string constraint_flag = "N";     // "O" when constraints belong to it
+};
+
+// What both views do after every fit: a new result has no constraints yet,
+// and an empty code (the user left the fit) selects nothing.
+void AfterFit(FitState& fit);
+
+// Entering a view from the option loop: nothing selected, the range 1 to
+// the step count.
+void ClearSelection(FitState& fit, std::int16_t count);
+
+// The numbers of a fit before they enter the fit state.
+struct FitResult {
+  PerSystem<qx::Direction> direction;
+  PerSystem<qx::Vec3> centre;
+  float error = 0;
+  float kappa = 0, alpha95 = 0;
+  float angular_height = 0;
+};
+
+// Degrees: 0 for x >= 1, 180 for x <= -1, else 90 - atan(x / sqrt(1 - x^2)).
+float ArcCos(float x);
+
+// A core vector in the three systems, with the sample's orientation
+// (alpha, beta) and bedding (strike, dip).
+PerSystem<qx::Vec3> RotateToSystems(qx::Vec3 core, const qx::SampleHeader& header);
+PerSystem<qx::Direction> DirectionsInSystems(qx::Vec3 core, const qx::SampleHeader& header);
+
+void ClearCentre(PerSystem<qx::Vec3>& centre);
+
+// Asks "First step [0 to exit]" and "Last step [0 to exit]" with the current
+// range as defaults, until 1 <= first < last <= count. False when the user
+// answered 0; first and last change only when a range was chosen.
+bool ChooseStepRange(qx::Console& console, std::int16_t& first, std::int16_t& last,
+                     std::int16_t count);
+
+// The computations of the fits over steps first..last (first < last, both
+// inside the table), without dialogue.
+FitResult ComputeLine(const qx::StepTable& steps, int first, int last, bool through_origin);
+FitResult ComputePlane(const qx::StepTable& steps, int first, int last, bool unit_vectors);
+FitResult ComputeFisher(const qx::StepTable& steps, int first, int last);
+FitResult ComputeSmallCircle(const qx::StepTable& steps, int first, int last);
+
+// The dialogues: title, step range, result into the fit state.
+void FitLine(qx::Console& console, const qx::StepTable& steps, FitState& fit);
+void FitLineOrigin(qx::Console& console, const qx::StepTable& steps, FitState& fit);
+void FitPlane(qx::Console& console, const qx::StepTable& steps, FitState& fit);
+void FitPlaneUnit(qx::Console& console, const qx::StepTable& steps, FitState& fit);
+void FisherMean(qx::Console& console, const qx::StepTable& steps, FitState& fit);
+void FitSmallCircle(qx::Console& console, const qx::StepTable& steps, FitState& fit);
+
+// "Step [0 to exit]": the direction of one step, its stored geographic and
+// stratigraphic directions and its a95.
+void PointDirection(qx::Console& console, const qx::StepTable& steps, FitState& fit);
+
+// "Step to eliminate [0 to exit]": removes a step from memory (not from the
+// file); the later steps move down by one.
+void EliminateStep(qx::Console& console, qx::StepTable& steps);
+
+}  // namespace orthex

@@ -1,0 +1,12 @@
+// reckon: a menu of paleomagnetic calculations.
+#include "console.h"
+#include "shell.h"
+
+int main() {
+  const auto console = qx::OpenConsole();
+  try {
+    reckon::RunReckon(*console);
+  } catch (const qx::EndOfInput&) {
+  }
+  return 0;
+}

@@ -1,0 +1,235 @@
+#include "loader.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+
+#include "sampleio.h"
+#include "scenario.h"
+#include "streamconsole.h"
+
+namespace qx {
+namespace {
+
+using test::TempDir;
+using test::WriteFile;
+
+float AngleBetween(Vec3 a, Vec3 b) {
+  const float c = Dot(a, b) / std::sqrt(Dot(a, a) * Dot(b, b));
+  return std::acos(std::fmin(1.0f, std::fmax(-1.0f, c))) * kDegreesPerRadian;
+}
+
+// Core directions spread over the sphere, as the steps of one sample.
+const Direction kCoreDirections[] = {{10, 20}, {80, -35}, {200, 45}, {300, 5}, {150, -70}};
+
+// A Santa Cruz sample taken with the orientation (alpha, beta).
+StepTable OrientedSample(float alpha, float beta) {
+  StepTable t;
+  for (const Direction& d : kCoreDirections) {
+    ++t.count;
+    t.core(t.count).dc = d.dec;
+    t.core(t.count).ic = d.inc;
+    const Direction g = ToPolar(CoreToGeographic(ToCartesian(d.dec, d.inc, 1), alpha, beta));
+    t[t.count].dg = g.dec;
+    t[t.count].ig = g.inc;
+    t[t.count].ds = g.dec;  // flat bedding
+    t[t.count].is = g.inc;
+    t[t.count].mag = 1;
+  }
+  return t;
+}
+
+TEST(LoaderTest, BothCandidatesCarryTheCoreDirectionOntoTheGeographic) {
+  for (const Direction& d : kCoreDirections) {
+    for (float beta : {-150.0f, -40.0f, 10.0f, 60.0f, 135.0f}) {
+      const Vec3 core = ToCartesian(d.dec, d.inc, 1);
+      const Vec3 geo = CoreToGeographic(core, 77, beta);
+      const Direction g = ToPolar(geo);
+      const Candidates k = CandidateOrientations(d.dec, d.inc, g.dec, g.inc);
+      EXPECT_LT(AngleBetween(CoreToGeographic(core, k.a1, k.b1), geo), 0.05f) << beta;
+      EXPECT_LT(AngleBetween(CoreToGeographic(core, k.a2, k.b2), geo), 0.05f) << beta;
+    }
+  }
+}
+
+// Core directions along the y axis or the vertical leave ratios of 0 / 0 in
+// the formulas: the candidates stay numbers.
+TEST(LoaderTest, DegenerateDirectionsGiveFiniteCandidates) {
+  const float cases[][4] = {{90, 0, 0, 0}, {270, 0, 180, 0}, {0, 90, 0, 90}, {90, 0, 0, 90}};
+  for (const auto& c : cases) {
+    const Candidates k = CandidateOrientations(c[0], c[1], c[2], c[3]);
+    for (float v : {k.a1, k.b1, k.a2, k.b2}) EXPECT_TRUE(std::isfinite(v)) << c[0] << " " << c[1];
+  }
+}
+
+struct OrientationCase {
+  float alpha, beta;
+  const char* y_default;
+  const char* z_default;
+};
+
+// The questions answered with Enter: the computed orientation stays.
+TEST(LoaderTest, CoreOrientationDefaultsFollowFromTheData) {
+  const OrientationCase cases[] = {
+      {30, 60, " 120 ", " 30 "},
+      {275, 20, " 5 ", " 70 "},     // 365 - 360
+      {270, 20, " 360 ", " 70 "},   // not above 360
+      {30, -40, " 120 ", " 130 "},  // a negative beta
+      {200, -120, " 290 ", " 210 "},
+  };
+  for (const OrientationCase& c : cases) {
+    StepTable t = OrientedSample(c.alpha, c.beta);
+    std::istringstream in("\n\n");
+    std::ostringstream out;
+    {
+      StreamConsole console(in, out);
+      CoreOrientation(console, t);
+    }
+    EXPECT_EQ(out.str(),
+              "CORE ORIENTATION (Default values calculated from core and in situ data)\n"
+              "Y = alpha+90 (default = " + std::string(c.y_default) + ") : \n"
+              "Z = 90-beta  (default = " + std::string(c.z_default) + ") : \n")
+        << c.alpha << " " << c.beta;
+    const float y = std::fmod(t.header.alpha + 360, 360);
+    EXPECT_NEAR(y, std::fmod(c.alpha + 360, 360), 0.06f);
+    EXPECT_NEAR(t.header.beta, c.beta, 0.06f);
+    RebuildMoments(t);
+    std::ostringstream warnings;
+    {
+      StreamConsole console(in, warnings);
+      CheckSantaCruz(console, t);
+    }
+    EXPECT_EQ(warnings.str(), "");
+  }
+}
+
+TEST(LoaderTest, CoreOrientationAnswersBecomeAlphaAndBeta) {
+  StepTable t = OrientedSample(30, 60);
+  std::istringstream in("100\n45\n");
+  std::ostringstream out;
+  StreamConsole console(in, out);
+  CoreOrientation(console, t);
+  EXPECT_FLOAT_EQ(t.header.alpha, 10);
+  EXPECT_FLOAT_EQ(t.header.beta, 45);
+}
+
+TEST(LoaderTest, RecomputedStepPassesTheConsistencyCheck) {
+  StepTable t;
+  t.header.alpha = 123;
+  t.header.beta = 37;
+  t.header.strike = 250;
+  t.header.dip = -20;
+  t.header.volume = 8e-6f;
+  t.count = 1;
+  t[1].x = 3e-6f;
+  t[1].y = -4e-6f;
+  t[1].z = 12e-6f;
+  RecomputeStep(t, 1);
+  EXPECT_FLOAT_EQ(t[1].mag, 13.0f / 8);
+  std::istringstream in;
+  std::ostringstream out;
+  {
+    StreamConsole console(in, out);
+    CheckQxd(console, t);
+  }
+  EXPECT_EQ(out.str(), "");
+}
+
+// The reading of one file through the R command, with a scripted user.
+struct Reading {
+  std::string out;
+  StepTable table;
+  FileChoice files;
+};
+
+Reading Read(const TempDir& dir, std::int16_t protocol, const std::string& suffix,
+             const std::string& answers, const std::string& mode = "") {
+  Reading r;
+  r.files.path = dir.path().string() + "/";
+  r.files.protocol = protocol;
+  r.files.suffix = suffix;
+  std::istringstream in(answers);
+  std::ostringstream out;
+  {
+    StreamConsole console(in, out);
+    ScanDirectory(console, r.files);
+    try {
+      ReadInFile(console, r.files, r.table, mode);
+    } catch (const EndOfInput&) {
+    }
+  }
+  r.out = out.str();
+  return r;
+}
+
+const std::string kQxd =
+    "id\r\nAB12      a=  0.0   b=  0.0   s=  0.0   d=  0.0   v=10.0E-6m3\r\nSTEP\r\n"
+    "NRM   1.00E-05  0.00E+00  0.00E+00  1.00E+00   0.0   0.0   0.0   0.0  0.0 \r\n";
+
+TEST(LoaderTest, ReadsTheChosenSample) {
+  TempDir dir;
+  WriteFile(dir / "ab12.qxd", kQxd);
+  const Reading r = Read(dir, 1, "QXD", "ab12\n");
+  EXPECT_EQ(r.files.sample, "AB12");
+  EXPECT_EQ(r.table.header.name, "AB12");
+  EXPECT_EQ(r.table.count, 1);
+  EXPECT_NE(r.out.find("R E A D   I N   F I L E"), std::string::npos);
+}
+
+TEST(LoaderTest, EmptySampleAsksAgain) {
+  TempDir dir;
+  WriteFile(dir / "EMPTY.QXD", kQxd.substr(0, kQxd.find("NRM")));
+  WriteFile(dir / "FULL.QXD", kQxd);
+  const Reading r = Read(dir, 1, "QXD", "EMPTY\nFULL\n");
+  EXPECT_NE(r.out.find(">>> EMPTY is empty. \n"), std::string::npos) << r.out;
+  EXPECT_EQ(r.files.sample, "FULL");
+  EXPECT_EQ(r.table.count, 1);
+}
+
+TEST(LoaderTest, RereadOfAnEmptiedSampleAsksForAnother) {
+  TempDir dir;
+  WriteFile(dir / "EMPTY.QXD", "");
+  Reading r;
+  r.files.path = dir.path().string() + "/";
+  r.files.protocol = 1;
+  r.files.sample = "EMPTY";
+  std::istringstream in("M\n");
+  std::ostringstream out;
+  {
+    StreamConsole console(in, out);
+    ReadInFile(console, r.files, r.table, "R");
+  }
+  EXPECT_EQ(out.str().substr(0, 20), ">>> EMPTY is empty. ");
+  EXPECT_NE(out.str().find("Sample Name (*.QXD)"), std::string::npos);
+}
+
+TEST(LoaderTest, HeaderLayoutStepsAreComputedNeverRead) {
+  TempDir dir;
+  WriteFile(dir / "H3.DAT", "0 0 0 0 1e-5 id\nT100 3e-6 4e-6 0 comment\n");
+  const Reading r = Read(dir, 3, "DAT", "H3\n");
+  ASSERT_EQ(r.table.count, 1);
+  EXPECT_FLOAT_EQ(r.table[1].mag, 0.5f);
+  EXPECT_NEAR(r.table[1].dg, 53.13f, 0.01f);
+  EXPECT_NEAR(r.table[1].ds, 53.13f, 0.01f);
+}
+
+TEST(LoaderTest, MissingFileIsFileNotFound) {
+  TempDir dir;
+  Reading r;
+  r.files.path = dir.path().string() + "/";
+  r.files.protocol = 1;
+  r.files.sample = "GONE";
+  std::istringstream in;
+  std::ostringstream out;
+  StreamConsole console(in, out);
+  try {
+    ReadInFile(console, r.files, r.table, "R");
+    FAIL();
+  } catch (const RunTimeError& e) {
+    EXPECT_EQ(e.number(), err::kFileNotFound);
+  }
+}
+
+}  // namespace
+}  // namespace qx

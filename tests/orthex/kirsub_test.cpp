@@ -1,0 +1,303 @@
+#include "kirsub.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "fit_fixture.h"
+
+namespace orthex {
+namespace {
+
+using qx::Vec3;
+using test::AngleBetween;
+using test::Scripted;
+using test::TableOf;
+
+Vec3 Along(float dec, float inc, float m) { return qx::ToCartesian(dec, inc, m); }
+
+int ErrorOf(auto&& run) {
+  try {
+    run();
+  } catch (const qx::RunTimeError& e) {
+    return e.number();
+  }
+  return 0;
+}
+
+TEST(ArcCosTest, ClampsAndConverts) {
+  const struct {
+    float x, degrees;
+  } cases[] = {{1, 0}, {1.5f, 0}, {-1, 180}, {-7, 180}, {0, 90}, {0.5f, 60}, {-0.5f, 120}};
+  for (const auto& c : cases) EXPECT_NEAR(ArcCos(c.x), c.degrees, 1e-4) << c.x;
+}
+
+TEST(ChooseStepRangeTest, AsksAgainUntilTheRangeHoldsTwoSteps) {
+  Scripted s("9\n3\n2\n5\n");
+  std::int16_t first = 1, last = 6;
+  EXPECT_TRUE(ChooseStepRange(s.console, first, last, 6));
+  EXPECT_EQ(first, 3);
+  EXPECT_EQ(last, 5);
+  EXPECT_EQ(s.Output(),
+            "First step [0 to exit] (default =  1 ) : 9\n"
+            "Between 1 and  6 \n"
+            "First step [0 to exit] (default =  9 ) : 3\n"
+            "Last step [0 to exit] (default =  6 ) : 2\n"
+            "Between  3  and  6 \n"
+            "Last step [0 to exit] (default =  2 ) : 5\n");
+}
+
+TEST(ChooseStepRangeTest, ZeroCancelsAndKeepsTheRange) {
+  for (const char* input : {"0\n", "2\n0\n"}) {
+    Scripted s(input);
+    std::int16_t first = 1, last = 6;
+    EXPECT_FALSE(ChooseStepRange(s.console, first, last, 6)) << input;
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(last, 6);
+  }
+}
+
+TEST(FitLineTest, TwoStepsGiveTheirDifferenceWithMadZero) {
+  const auto steps = TableOf({{3e-6f, 2e-6f, 2e-6f}, {1e-6f, 1e-6f, 0}});
+  Scripted s("\n2\n");
+  FitState fit;
+  FitLine(s.console, steps, fit);
+  EXPECT_EQ(fit.code, "Dir Kir");
+  EXPECT_EQ(fit.first, 1);
+  EXPECT_EQ(fit.last, 2);
+  // From the last step towards the first: (2, 1, 2) / 3.
+  EXPECT_LT(AngleBetween(fit.direction[1], qx::ToPolar({2, 1, 2})), 1e-3);
+  EXPECT_LT(fit.error, 0.05);  // single-precision sums: 0.0 in the file
+  EXPECT_NEAR(fit.centre[1].x, 2e-6f, 1e-12);
+  EXPECT_NEAR(fit.centre[1].z, 1e-6f, 1e-12);
+  EXPECT_EQ(s.Output(),
+            "\nKirschvink Direction\n"
+            "First step [0 to exit] (default =  1 ) : \n"
+            "Last step [0 to exit] (default =  1 ) : 2\n");
+}
+
+TEST(FitLineTest, PointsFromTheLastStepTowardsTheFirst) {
+  const Vec3 u = Along(200, -30, 1e-6f);
+  const auto decaying = TableOf({u * 5, u * 4, u * 3, u * 2});
+  const auto growing = TableOf({u * 2, u * 3, u * 4, u * 5});
+  FitState a, b;
+  Scripted sa("1\n4\n"), sb("1\n4\n");
+  FitLine(sa.console, decaying, a);
+  FitLine(sb.console, growing, b);
+  EXPECT_LT(AngleBetween(a.direction[1], {200, -30}), 1e-3);
+  EXPECT_LT(AngleBetween(b.direction[1], {20, 30}), 1e-3);
+}
+
+TEST(FitLineTest, CollinearStepsThroughTheOriginAgreeWithAndWithoutTheOrigin) {
+  const Vec3 u = Along(123, 45, 1e-6f);
+  const auto steps = TableOf({u * 9, u * 6, u * 4, u * 1});
+  FitState free, origin;
+  Scripted a("1\n4\n"), b("1\n4\n");
+  FitLine(a.console, steps, free);
+  FitLineOrigin(b.console, steps, origin);
+  EXPECT_EQ(origin.code, "DirOKir");
+  EXPECT_LT(AngleBetween(free.direction[1], origin.direction[1]), 1e-3);
+  EXPECT_LT(AngleBetween(free.direction[1], {123, 45}), 1e-3);
+  EXPECT_LT(free.error, 0.05);
+  EXPECT_LT(origin.error, 0.05);
+  EXPECT_EQ(origin.centre[1].x, 0);
+  EXPECT_EQ(origin.centre[3].z, 0);
+}
+
+TEST(FitLineTest, ResultIsExpressedInTheThreeSystems) {
+  qx::SampleHeader h;
+  h.alpha = 10;  // with beta 0 the core direction turns by alpha
+  h.strike = 90;
+  h.dip = 0;
+  const Vec3 u = Along(30, 45, 1e-6f);
+  const auto steps = TableOf({u * 3, u * 2, u * 1}, h);
+  Scripted s("1\n3\n");
+  FitState fit;
+  FitLine(s.console, steps, fit);
+  EXPECT_LT(AngleBetween(fit.direction[1], {30, 45}), 1e-3);
+  EXPECT_LT(AngleBetween(fit.direction[2], {40, 45}), 1e-3);
+  EXPECT_LT(AngleBetween(fit.direction[3], {40, 45}), 1e-3);
+  EXPECT_NEAR(qx::ToPolar(fit.centre[2]).dec, 40, 1e-3);
+}
+
+TEST(FitLineTest, IdenticalVectorsAreADivisionByZeroAndChangeNothing) {
+  const Vec3 v{0.1e-6f, 0.7e-6f, 0.3e-6f};
+  const auto steps = TableOf({v, v, v});
+  FitState fit;
+  fit.code = "DirFish";
+  fit.direction[2] = {12, 34};
+  Scripted s("1\n3\n");
+  EXPECT_EQ(ErrorOf([&] { FitLine(s.console, steps, fit); }), qx::err::kDivisionByZero);
+  EXPECT_EQ(fit.code, "DirFish");
+  EXPECT_EQ(fit.first, 1);
+  EXPECT_EQ(fit.last, 1);
+  EXPECT_EQ(fit.direction[2].dec, 12);
+}
+
+TEST(FitLineTest, CancelledRangeLeavesTheCodeEmptyAndTheDirectionsUnchanged) {
+  const auto steps = TableOf({{1e-6f, 0, 0}, {2e-6f, 1e-6f, 0}, {3e-6f, 0, 1e-6f}});
+  FitState fit;
+  fit.code = "Dir Kir";
+  fit.direction[3] = {100, -20};
+  fit.error = 4;
+  Scripted s("2\n0\n");
+  FitLine(s.console, steps, fit);
+  EXPECT_EQ(fit.code, "");
+  EXPECT_EQ(fit.direction[3].dec, 100);
+  EXPECT_EQ(fit.error, 4);
+  EXPECT_EQ(fit.first, 1);
+}
+
+TEST(FitPlaneTest, HorizontalVectorsGiveAPoleDownInCore) {
+  const auto steps =
+      TableOf({{3e-6f, 0, 0}, {2e-6f, 2e-6f, 0}, {0, 1e-6f, 0}, {-1e-6f, 1e-6f, 0}});
+  for (auto fit_plane : {FitPlane, FitPlaneUnit}) {
+    Scripted s("1\n4\n");
+    FitState fit;
+    fit.centre[1] = {1, 1, 1};
+    fit_plane(s.console, steps, fit);
+    EXPECT_NEAR(fit.direction[1].inc, 90, 1e-3);
+    EXPECT_LT(fit.error, 0.05);
+    EXPECT_EQ(fit.centre[1].x, 0);  // a plane passes through the origin
+  }
+}
+
+TEST(FitPlaneTest, CodesAndTitles) {
+  const auto steps = TableOf({{1e-6f, 0, 0.1e-6f}, {0, 1e-6f, 0}, {-1e-6f, 0.2e-6f, 0}});
+  const struct {
+    void (*fit)(qx::Console&, const qx::StepTable&, FitState&);
+    const char *code, *title;
+  } cases[] = {
+      {FitPlane, " GC Kir", "Great Circle (points weighted by magnetization)"},
+      {FitPlaneUnit, " GCnKir", "Great Circle (points given equal weights)"},
+      {FitSmallCircle, " SC Kir", "Small Circle (points given equal weight)"},
+      {FisherMean, "DirFish", "Fisher Average"},
+      {FitLineOrigin, "DirOKir", "Kirschvink Direction forced through Origin"},
+  };
+  for (const auto& c : cases) {
+    Scripted s("1\n3\n");
+    FitState fit;
+    c.fit(s.console, steps, fit);
+    EXPECT_EQ(fit.code, c.code);
+    EXPECT_EQ(s.Output().substr(0, s.Output().find("First")),
+              std::string("\n") + c.title + "\n");
+  }
+}
+
+TEST(FitPlaneUnitTest, AStepAtTheOriginIsADivisionByZero) {
+  const auto steps = TableOf({{1e-6f, 0, 0}, {0, 0, 0}, {0, 1e-6f, 0}});
+  for (auto fit_unit : {FitPlaneUnit, FitSmallCircle}) {
+    Scripted s("1\n3\n");
+    FitState fit;
+    EXPECT_EQ(ErrorOf([&] { fit_unit(s.console, steps, fit); }), qx::err::kDivisionByZero);
+    EXPECT_EQ(fit.code, "");
+  }
+}
+
+TEST(FisherMeanTest, DirectionsNinetyDegreesApart) {
+  const auto steps = TableOf({{1e-6f, 0, 0}, {0, 1e-6f, 0}});
+  Scripted s("1\n2\n");
+  FitState fit;
+  fit.centre[2] = {1, 2, 3};
+  FisherMean(s.console, steps, fit);
+  EXPECT_NEAR(fit.kappa, 1 / (2 - std::sqrt(2.0f)), 1e-4);
+  EXPECT_NEAR(fit.kappa, 1.71, 0.005);
+  EXPECT_EQ(fit.alpha95, 180);
+  EXPECT_LT(AngleBetween(fit.direction[1], {45, 0}), 1e-3);
+  EXPECT_EQ(fit.centre[2].x, 0);
+}
+
+TEST(FisherMeanTest, TightClusterGivesLargeFiniteKappaAndSmallAlpha95) {
+  const Vec3 u = Along(10, 20, 2e-6f);
+  qx::StepTable steps = TableOf({u, u, u, u, u, u, u, u, u, u, Along(10.5f, 20, 2e-6f)});
+  const FitResult r = ComputeFisher(steps, 1, 11);
+  EXPECT_TRUE(std::isfinite(r.kappa));
+  EXPECT_GT(r.kappa, 1e4);
+  EXPECT_GT(r.alpha95, 0);
+  EXPECT_LT(r.alpha95, 0.5);
+}
+
+TEST(FisherMeanTest, OneDirectionOrIdenticalDirectionsAreADivisionByZero) {
+  qx::SampleHeader h;
+  h.volume = 1;  // exact unit vectors
+  const auto steps = TableOf({{1, 0, 0}, {1, 0, 0}, {1, 0, 0}}, h);
+  EXPECT_EQ(ErrorOf([&] { ComputeFisher(steps, 1, 3); }), qx::err::kDivisionByZero);
+  EXPECT_EQ(ErrorOf([&] { ComputeFisher(steps, 2, 2); }), qx::err::kDivisionByZero);
+}
+
+TEST(SmallCircleTest, CircleOfThirtyDegreesHasAnAngularHeightOfSixty) {
+  qx::StepTable steps;
+  for (float d = 0; d < 360; d += 45) {
+    // A circle of radius 30 degrees about the axis (dec 0, inc 90), that is
+    // inclination 60, with moments of different sizes.
+    qx::Step& s = steps[++steps.count];
+    const Vec3 v = Along(d, 60, (1 + d / 90) * 1e-6f);
+    s.x = v.x;
+    s.y = v.y;
+    s.z = v.z;
+  }
+  Scripted s("1\n8\n");
+  FitState fit;
+  FitSmallCircle(s.console, steps, fit);
+  EXPECT_EQ(fit.code, " SC Kir");
+  EXPECT_NEAR(fit.angular_height, 60, 1e-2);
+  EXPECT_NEAR(fit.direction[1].inc, 90, 1e-2);
+  EXPECT_LT(fit.error, 0.05);
+}
+
+TEST(PointDirectionTest, CoreFromTheMomentOthersAsStored) {
+  auto steps = TableOf({{1e-6f, 0, 0}, {0, 1e-6f, 1e-6f}});
+  steps[2].dg = 300;
+  steps[2].ig = -10;
+  steps[2].ds = 310;
+  steps[2].is = -5;
+  steps[2].a95 = 3.5f;
+  Scripted s("7\n2\n");
+  FitState fit;
+  fit.centre[1] = {1, 1, 1};
+  PointDirection(s.console, steps, fit);
+  EXPECT_EQ(fit.code, "Point ");
+  EXPECT_EQ(fit.first, 2);
+  EXPECT_NEAR(fit.direction[1].dec, 90, 1e-4);
+  EXPECT_NEAR(fit.direction[1].inc, 45, 1e-4);
+  EXPECT_EQ(fit.direction[2].dec, 300);
+  EXPECT_EQ(fit.direction[3].inc, -5);
+  EXPECT_EQ(fit.error, 3.5f);
+  EXPECT_EQ(fit.centre[1].x, 0);
+  EXPECT_EQ(s.Output(),
+            "\nDirection of a Single Point\n"
+            "Step [0 to exit] (default =  1 ) : 7\n"
+            "Between 1 and  2 \n"
+            "Step [0 to exit] (default =  7 ) : 2\n");
+}
+
+TEST(FitSelectionTest, AfterFitSelectsAResultWithoutConstraints) {
+  FitState fit;
+  fit.constraint_flag = "O";
+  fit.code = " GC Kir";
+  AfterFit(fit);
+  EXPECT_EQ(fit.direction_selected, "O");
+  EXPECT_EQ(fit.constraint_flag, "N");
+  fit.code.clear();  // the user left the fit
+  AfterFit(fit);
+  EXPECT_EQ(fit.direction_selected, "N");
+  ClearSelection(fit, 12);
+  EXPECT_EQ(fit.first, 1);
+  EXPECT_EQ(fit.last, 12);
+}
+
+TEST(EliminateStepTest, RemovesTheStepFromMemory) {
+  auto steps = TableOf({{1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0, 0}, {5, 0, 0}});
+  Scripted s("1\n");
+  EliminateStep(s.console, steps);
+  EXPECT_EQ(steps.count, 4);
+  EXPECT_EQ(steps[1].name, "T200");
+  EXPECT_EQ(steps[1].x, 2);
+  EXPECT_EQ(steps[4].x, 5);
+  Scripted none("\n");  // the default is 0: nothing removed
+  EliminateStep(none.console, steps);
+  EXPECT_EQ(steps.count, 4);
+}
+
+}  // namespace
+}  // namespace orthex
