@@ -28,6 +28,14 @@ struct ScreenScaleRecord {
 
 ScreenScaleRecord ScreenScale(char screen_type);
 
+// The screen type as the shell keeps it: a one-character text.
+inline char ScreenTypeOf(std::string_view screen_type) {
+  return screen_type.empty() ? ' ' : screen_type[0];
+}
+inline ScreenScaleRecord ScreenScale(std::string_view screen_type) {
+  return ScreenScale(ScreenTypeOf(screen_type));
+}
+
 // Stretches markers vertically so that they look square on either pixel
 // shape: 1.5 on type "E", 1 otherwise.
 float MarkerAspect(char screen_type);
@@ -41,6 +49,10 @@ qx::ScreenMode ModeOf(char screen_type);
 // are not needed here.
 qx::GraphicsScreen& EnterGraphics(std::unique_ptr<qx::GraphicsScreen>& screen,
                                   char screen_type, qx::Console& text);
+inline qx::GraphicsScreen& EnterGraphics(std::unique_ptr<qx::GraphicsScreen>& screen,
+                                         std::string_view screen_type, qx::Console& text) {
+  return EnterGraphics(screen, ScreenTypeOf(screen_type), text);
+}
 // Leaving graphics: back to the text console.
 void LeaveGraphics(qx::GraphicsScreen& screen);
 

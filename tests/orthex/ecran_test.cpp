@@ -31,6 +31,11 @@ TEST_P(ScreenScaleTest, GivesTheRowOfItsScreenType) {
   EXPECT_FLOAT_EQ(got.screen_height, c.want.screen_height);
 }
 
+TEST(ScreenScaleText, TakesTheShellsOneCharacterText) {
+  EXPECT_FLOAT_EQ(ScreenScale(std::string("E")).row_height, 0.68f);
+  EXPECT_FLOAT_EQ(ScreenScale(std::string("H")).row_height, 0.51f);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Types, ScreenScaleTest,
     ::testing::Values(ScaleCase{'E', {'E', 0.037f, 0.05f, 0.297f, 0.68f, 23.7f, 17.5f}},
@@ -191,7 +196,7 @@ TEST(EnterGraphicsTest, OpensTheScreenOnceInTheModeOfTheScreenType) {
   qx::GraphicsScreen& first = EnterGraphics(screen, 'E', text);
   EXPECT_EQ(first.framebuffer().height(), 350);
   first.raster().Line(0, 0, 10, 10);
-  qx::GraphicsScreen& second = EnterGraphics(screen, 'H', text);
+  qx::GraphicsScreen& second = EnterGraphics(screen, std::string("H"), text);
   EXPECT_EQ(&first, &second);
   EXPECT_EQ(second.framebuffer().height(), 200);
   EXPECT_EQ(qx::test::InkOf(second.framebuffer()).count, 0);
