@@ -5,6 +5,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "scripted.h"
 #include "streamconsole.h"
 
 namespace qx {
@@ -51,14 +52,7 @@ TEST(ErrorTrap, MessageTable) {
 }
 
 TEST(CheckedArithmetic, ThrowsTheClassicNumbers) {
-  const auto number = [](auto f) {
-    try {
-      f();
-    } catch (const RunTimeError& e) {
-      return e.number();
-    }
-    return 0;
-  };
+  const auto number = [](auto f) { return test::ErrorNumberOf(f); };
   EXPECT_EQ(number([] { Divide(1, 0); }), err::kDivisionByZero);
   EXPECT_EQ(number([] { Divide(3e38f, 1e-10f); }), err::kOverflow);
   EXPECT_EQ(number([] { SquareRoot(-1); }), err::kIllegalFunctionCall);

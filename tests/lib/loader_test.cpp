@@ -7,6 +7,7 @@
 
 #include "sampleio.h"
 #include "scenario.h"
+#include "scripted.h"
 #include "streamconsole.h"
 
 namespace qx {
@@ -223,12 +224,7 @@ TEST(LoaderTest, MissingFileIsFileNotFound) {
   std::istringstream in;
   std::ostringstream out;
   StreamConsole console(in, out);
-  try {
-    ReadInFile(console, r.files, r.table, "R");
-    FAIL();
-  } catch (const RunTimeError& e) {
-    EXPECT_EQ(e.number(), err::kFileNotFound);
-  }
+  EXPECT_EQ(test::ErrorNumberOf([&] { ReadInFile(console, r.files, r.table, "R"); }), err::kFileNotFound);
 }
 
 }  // namespace

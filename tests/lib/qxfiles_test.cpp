@@ -6,6 +6,7 @@
 
 #include "sampleio.h"
 #include "scenario.h"
+#include "scripted.h"
 #include "streamconsole.h"
 
 namespace qx {
@@ -75,12 +76,7 @@ TEST_F(QxFilesTest, ScanMatchesTheSuffixInAnyCaseAndSorts) {
 
 TEST_F(QxFilesTest, MoreThan500FilesIsSubscriptOutOfRange) {
   for (int i = 0; i <= 500; ++i) Touch("S" + std::to_string(i) + ".QXD");
-  try {
-    Scan();
-    FAIL();
-  } catch (const RunTimeError& e) {
-    EXPECT_EQ(e.number(), err::kSubscriptOutOfRange);
-  }
+  EXPECT_EQ(test::ErrorNumberOf([&] { Scan(); }), err::kSubscriptOutOfRange);
   EXPECT_EQ(files.names.size(), FileChoice::kCapacity);
 }
 

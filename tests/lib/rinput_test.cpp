@@ -4,33 +4,19 @@
 
 #include <sstream>
 
-#include "streamconsole.h"
+#include "scripted.h"
 
 namespace qx {
 namespace {
 
-// A console whose keyboard is a script and whose screen is a string.
-class Scripted {
- public:
-  explicit Scripted(const std::string& input) : in_(input), console_(in_, out_) {}
-  Console& console() { return console_; }
-  std::string screen() {
-    console_.NewLine();
-    return out_.str();
-  }
-
- private:
-  std::istringstream in_;
-  std::ostringstream out_;
-  StreamConsole console_;
-};
-
+// The value after the dialogue, and the screen with its last line ended.
 template <typename T, typename Ask>
 std::pair<T, std::string> Answer(Ask ask, const std::string& input, T value,
                                  const char* prompt = "Q") {
-  Scripted s(input);
-  ask(s.console(), prompt, value);
-  return {value, s.screen()};
+  test::Scripted s(input);
+  ask(s.console, prompt, value);
+  s.console.NewLine();
+  return {value, s.Output()};
 }
 
 TEST(AskString, KeepsOnEmptyAndStoresAsTyped) {

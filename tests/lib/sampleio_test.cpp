@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "scenario.h"
+#include "scripted.h"
 #include "streamconsole.h"
 
 namespace qx {
@@ -94,12 +95,7 @@ TEST(SampleIoTest, UnreadableNumbersAndBlankLinesAreHarmless) {
 
 TEST(SampleIoTest, TruncatedHeaderIsInputPastEnd) {
   for (const char* text : {"ident\r\n", "ident\r\nAB12      a= 12.5\r\n"}) {
-    try {
-      ReadText(text);
-      ADD_FAILURE() << text;
-    } catch (const RunTimeError& e) {
-      EXPECT_EQ(e.number(), err::kInputPastEnd);
-    }
+    EXPECT_EQ(test::ErrorNumberOf([&] { ReadText(text); }), err::kInputPastEnd);
   }
   EXPECT_EQ(ReadText("").count, 0);  // nothing at all: an empty sample
 }
@@ -109,12 +105,7 @@ TEST(SampleIoTest, TooManyStepsKeepTheStepsRead) {
   for (int i = 0; i <= StepTable::kCapacity; ++i) text += QxdStep("T100", 1e-6f, 0, 0, 0.1f, 0, 0, 0, 0) + "\r\n";
   std::istringstream in(text);
   StepTable t;
-  try {
-    ReadQxd(in, t);
-    FAIL();
-  } catch (const RunTimeError& e) {
-    EXPECT_EQ(e.number(), err::kSubscriptOutOfRange);
-  }
+  EXPECT_EQ(test::ErrorNumberOf([&] { ReadQxd(in, t); }), err::kSubscriptOutOfRange);
   EXPECT_EQ(t.count, StepTable::kCapacity);
 }
 
@@ -280,12 +271,7 @@ TEST(SampleIoTest, OpeningNamesTheMissingPart) {
     int error;
   } cases[] = {{dir / "NONE.QXD", err::kFileNotFound}, {dir / "nodir" / "A.QXD", err::kPathNotFound}};
   for (const auto& c : cases) {
-    try {
-      OpenSample(c.file);
-      ADD_FAILURE() << c.file;
-    } catch (const RunTimeError& e) {
-      EXPECT_EQ(e.number(), c.error);
-    }
+    EXPECT_EQ(test::ErrorNumberOf([&] { OpenSample(c.file); }), c.error);
   }
 }
 

@@ -32,15 +32,6 @@ struct InTempDir : ::testing::Test {
   fs::path previous;
 };
 
-int ErrorOf(auto&& run) {
-  try {
-    run();
-  } catch (const qx::RunTimeError& e) {
-    return e.number();
-  }
-  return 0;
-}
-
 // Six steps T100 to T600 along the core direction (30, 45), decaying
 // towards an offset; the sample is turned by alpha 10 and tilted by a dip
 // of 20 towards strike 120.
@@ -172,7 +163,7 @@ TEST(DirectionLineTest, TinyAlpha95StillMarksAFisherLine) {
 TEST(DirectionLineTest, NoNumberIsNotWritten) {
   for (float bad : {std::numeric_limits<float>::quiet_NaN(),
                     std::numeric_limits<float>::infinity()})
-    EXPECT_EQ(ErrorOf([&] { FixedField(bad, "###.#"); }), qx::err::kOverflow);
+    EXPECT_EQ(qx::test::ErrorNumberOf([&] { FixedField(bad, "###.#"); }), qx::err::kOverflow);
 }
 
 TEST(DirectionLineTest, ConstraintLine) {
@@ -242,14 +233,14 @@ TEST_F(InTempDir, AValueThatCannotBeWrittenLeavesTheFileAsItWas) {
   FitState fit = ConstrainedCircle();
   fit.error = std::numeric_limits<float>::quiet_NaN();
   Scripted s("x\n");
-  EXPECT_EQ(ErrorOf([&] { WriteDirection(s.console, "ORTHEX", "B7", steps, fit); }),
+  EXPECT_EQ(qx::test::ErrorNumberOf([&] { WriteDirection(s.console, "ORTHEX", "B7", steps, fit); }),
             qx::err::kOverflow);
   EXPECT_FALSE(fs::exists("ORTHEX.DIR"));
 }
 
 TEST_F(InTempDir, ListingAMissingFileIsFileNotFound) {
   Scripted s("");
-  EXPECT_EQ(ErrorOf([&] { ListDirectionFile(s.console, "NOTHERE"); }),
+  EXPECT_EQ(qx::test::ErrorNumberOf([&] { ListDirectionFile(s.console, "NOTHERE"); }),
             qx::err::kFileNotFound);
 }
 

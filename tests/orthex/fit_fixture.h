@@ -9,7 +9,7 @@
 
 #include "qxutils.h"
 #include "steptable.h"
-#include "streamconsole.h"
+#include "scripted.h"
 
 namespace orthex::test {
 
@@ -30,14 +30,7 @@ inline qx::StepTable TableOf(std::initializer_list<qx::Vec3> moments,
   return t;
 }
 
-// A console that reads `input` and collects what the dialogue printed.
-struct Scripted {
-  explicit Scripted(const std::string& input) : in(input) {}
-  std::string Output() const { return out.str(); }
-  std::istringstream in;
-  std::ostringstream out;
-  qx::StreamConsole console{in, out};
-};
+using qx::test::Scripted;
 
 // The angle between two directions, in degrees, in double precision (a
 // single-precision cosine cannot tell angles below 0.02 degree).

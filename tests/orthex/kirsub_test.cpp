@@ -16,15 +16,6 @@ using test::TableOf;
 
 Vec3 Along(float dec, float inc, float m) { return qx::ToCartesian(dec, inc, m); }
 
-int ErrorOf(auto&& run) {
-  try {
-    run();
-  } catch (const qx::RunTimeError& e) {
-    return e.number();
-  }
-  return 0;
-}
-
 TEST(ArcCosTest, ClampsAndConverts) {
   const struct {
     float x, degrees;
@@ -127,7 +118,7 @@ TEST(FitLineTest, IdenticalVectorsAreADivisionByZeroAndChangeNothing) {
   fit.code = "DirFish";
   fit.direction[2] = {12, 34};
   Scripted s("1\n3\n");
-  EXPECT_EQ(ErrorOf([&] { FitLine(s.console, steps, fit); }), qx::err::kDivisionByZero);
+  EXPECT_EQ(qx::test::ErrorNumberOf([&] { FitLine(s.console, steps, fit); }), qx::err::kDivisionByZero);
   EXPECT_EQ(fit.code, "DirFish");
   EXPECT_EQ(fit.first, 1);
   EXPECT_EQ(fit.last, 1);
@@ -189,7 +180,7 @@ TEST(FitPlaneUnitTest, AStepAtTheOriginIsADivisionByZero) {
   for (auto fit_unit : {FitPlaneUnit, FitSmallCircle}) {
     Scripted s("1\n3\n");
     FitState fit;
-    EXPECT_EQ(ErrorOf([&] { fit_unit(s.console, steps, fit); }), qx::err::kDivisionByZero);
+    EXPECT_EQ(qx::test::ErrorNumberOf([&] { fit_unit(s.console, steps, fit); }), qx::err::kDivisionByZero);
     EXPECT_EQ(fit.code, "");
   }
 }
@@ -221,8 +212,8 @@ TEST(FisherMeanTest, OneDirectionOrIdenticalDirectionsAreADivisionByZero) {
   qx::SampleHeader h;
   h.volume = 1;  // exact unit vectors
   const auto steps = TableOf({{1, 0, 0}, {1, 0, 0}, {1, 0, 0}}, h);
-  EXPECT_EQ(ErrorOf([&] { ComputeFisher(steps, 1, 3); }), qx::err::kDivisionByZero);
-  EXPECT_EQ(ErrorOf([&] { ComputeFisher(steps, 2, 2); }), qx::err::kDivisionByZero);
+  EXPECT_EQ(qx::test::ErrorNumberOf([&] { ComputeFisher(steps, 1, 3); }), qx::err::kDivisionByZero);
+  EXPECT_EQ(qx::test::ErrorNumberOf([&] { ComputeFisher(steps, 2, 2); }), qx::err::kDivisionByZero);
 }
 
 TEST(SmallCircleTest, CircleOfThirtyDegreesHasAnAngularHeightOfSixty) {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 
 #include "angles.h"
 #include "conversions.h"
@@ -11,6 +10,7 @@
 #include "errors.h"
 #include "fisher.h"
 #include "poles.h"
+#include "scripted.h"
 #include "tectonics.h"
 
 namespace reckon {
@@ -20,15 +20,6 @@ namespace {
 float AngleGap(float a, float b) {
   const float d = std::fmod(std::fabs(a - b), 360.0f);
   return std::fmin(d, 360 - d);
-}
-
-int ErrorNumberOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const qx::RunTimeError& e) {
-    return e.number();
-  }
-  return 0;
 }
 
 TEST(ArcSinArcCos, ClampOutsideTheUnitRange) {
@@ -41,8 +32,8 @@ TEST(ArcSinArcCos, ClampOutsideTheUnitRange) {
 }
 
 TEST(Tangent, OfNinetyDegreesIsADivisionByZero) {
-  EXPECT_EQ(ErrorNumberOf([] { Tangent(Radians(90)); }), qx::err::kDivisionByZero);
-  EXPECT_EQ(ErrorNumberOf([] { Tangent(Radians(-270)); }), qx::err::kDivisionByZero);
+  EXPECT_EQ(qx::test::ErrorNumberOf([] { Tangent(Radians(90)); }), qx::err::kDivisionByZero);
+  EXPECT_EQ(qx::test::ErrorNumberOf([] { Tangent(Radians(-270)); }), qx::err::kDivisionByZero);
   EXPECT_NEAR(Tangent(Radians(45)), 1, 1e-6);
 }
 
@@ -57,9 +48,9 @@ TEST(PoleFromDirection, EquatorialSiteWithHorizontalNorthDirection) {
 TEST(PoleFromDirection, ReportsWhatHasNoPole) {
   // tan 90 for a vertical direction; a square root of a negative product for
   // an inclination beyond 90.
-  EXPECT_EQ(ErrorNumberOf([] { PoleFromDirection(45, 10, {20, 90}, 5); }),
+  EXPECT_EQ(qx::test::ErrorNumberOf([] { PoleFromDirection(45, 10, {20, 90}, 5); }),
             qx::err::kDivisionByZero);
-  EXPECT_EQ(ErrorNumberOf([] { PoleFromDirection(45, 10, {20, 120}, 5); }),
+  EXPECT_EQ(qx::test::ErrorNumberOf([] { PoleFromDirection(45, 10, {20, 120}, 5); }),
             qx::err::kIllegalFunctionCall);
 }
 
@@ -101,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(Sites, PoleRoundTrip,
 
 TEST(Precision, FromTheAngleAloneOrWithN) {
   EXPECT_NEAR(Precision(5, 0), 936.36, 0.01);  // (153 / 5)^2
-  EXPECT_EQ(ErrorNumberOf([] { Precision(5, 1); }), qx::err::kDivisionByZero);
+  EXPECT_EQ(qx::test::ErrorNumberOf([] { Precision(5, 1); }), qx::err::kDivisionByZero);
 }
 
 TEST(PoleAngle, SharpPositionsGiveTheGeometricAngle) {
@@ -147,14 +138,14 @@ TEST(TectonicMotions, PoleTurnedAboutTheSite) {
 }
 
 TEST(TectonicMotions, SiteOnAPoleHasNoRotation) {
-  EXPECT_EQ(ErrorNumberOf([] { TectonicMotions(80, 150, {150, 80, 5, 10}, {150, 70, 5, 10}); }),
+  EXPECT_EQ(qx::test::ErrorNumberOf([] { TectonicMotions(80, 150, {150, 80, 5, 10}, {150, 70, 5, 10}); }),
             qx::err::kDivisionByZero);
-  EXPECT_EQ(ErrorNumberOf([] { TectonicMotions(-80, 330, {150, 80, 5, 10}, {150, 70, 5, 10}); }),
+  EXPECT_EQ(qx::test::ErrorNumberOf([] { TectonicMotions(-80, 330, {150, 80, 5, 10}, {150, 70, 5, 10}); }),
             qx::err::kDivisionByZero);
 }
 
 TEST(AngleBetween, OneSampleIsADivisionByZero) {
-  EXPECT_EQ(ErrorNumberOf([] { AngleBetween({0, 0, 5, 1}, {10, 0, 5, 10}); }),
+  EXPECT_EQ(qx::test::ErrorNumberOf([] { AngleBetween({0, 0, 5, 1}, {10, 0, 5, 10}); }),
             qx::err::kDivisionByZero);
 }
 
@@ -167,9 +158,9 @@ TEST(NormalToDirections, PoleOfTheirPlane) {
 }
 
 TEST(NormalToDirections, ParallelDirectionsHaveNone) {
-  EXPECT_EQ(ErrorNumberOf([] { NormalToDirections({30, 40}, {30, 40}); }),
+  EXPECT_EQ(qx::test::ErrorNumberOf([] { NormalToDirections({30, 40}, {30, 40}); }),
             qx::err::kDivisionByZero);
-  EXPECT_EQ(ErrorNumberOf([] { NormalToDirections({30, 40}, {210, -40}); }),
+  EXPECT_EQ(qx::test::ErrorNumberOf([] { NormalToDirections({30, 40}, {210, -40}); }),
             qx::err::kDivisionByZero);
 }
 
@@ -197,8 +188,8 @@ INSTANTIATE_TEST_SUITE_P(Beds, BeddingRoundTrip,
 
 TEST(SamplesFromKappa, KnownValueAndBadArguments) {
   EXPECT_NEAR(SamplesFromKappa(50, 5), 17.635, 0.005);
-  EXPECT_EQ(ErrorNumberOf([] { SamplesFromKappa(1, 5); }), qx::err::kDivisionByZero);
-  EXPECT_EQ(ErrorNumberOf([] { SamplesFromKappa(0.2f, 180); }),
+  EXPECT_EQ(qx::test::ErrorNumberOf([] { SamplesFromKappa(1, 5); }), qx::err::kDivisionByZero);
+  EXPECT_EQ(qx::test::ErrorNumberOf([] { SamplesFromKappa(0.2f, 180); }),
             qx::err::kIllegalFunctionCall);
 }
 
@@ -225,9 +216,9 @@ TEST(Conversions, PolarAndCartesianRoundTrip) {
 }
 
 TEST(RequireFinite, RefusesInfinityAndNotANumber) {
-  EXPECT_EQ(ErrorNumberOf([] { RequireFinite({1, INFINITY}); }), qx::err::kOverflow);
-  EXPECT_EQ(ErrorNumberOf([] { RequireFinite({NAN}); }), qx::err::kOverflow);
-  EXPECT_EQ(ErrorNumberOf([] { RequireFinite({1, 2}); }), 0);
+  EXPECT_EQ(qx::test::ErrorNumberOf([] { RequireFinite({1, INFINITY}); }), qx::err::kOverflow);
+  EXPECT_EQ(qx::test::ErrorNumberOf([] { RequireFinite({NAN}); }), qx::err::kOverflow);
+  EXPECT_EQ(qx::test::ErrorNumberOf([] { RequireFinite({1, 2}); }), 0);
 }
 
 }  // namespace
