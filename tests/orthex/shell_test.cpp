@@ -97,10 +97,12 @@ TEST(OrthexProgram, ScreenTypeIsAskedUntilItIsOneOfThree) {
   EXPECT_NE(r.out.find("(default: E) : C\n"), std::string::npos);
 }
 
-TEST(OrthexProgram, CommandLineSkipsTheScreenTypeQuestion) {
+TEST(OrthexProgram, CommandLineSkipsTheScreenTypeQuestionAndTheProtocolMenu) {
   const auto r = RunOrthex("\nQY", {"/s:e", "/d:2"});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out.find("Screen type"), std::string::npos);
+  EXPECT_EQ(r.out.find("Data Protocol"), std::string::npos);
+  EXPECT_NE(r.out.find("No *.QXD files in this directory"), std::string::npos);  // suffix kept
   EXPECT_NE(r.out.find("Output file name [.DIR]"), std::string::npos);
 }
 
