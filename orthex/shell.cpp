@@ -9,6 +9,7 @@
 #include "loader.h"
 #include "qxfiles.h"
 #include "rinput.h"
+#include "zijkir.h"
 
 namespace orthex {
 namespace {
@@ -51,6 +52,21 @@ void ChooseStartProtocol(qx::Console& console, qx::FileChoice& files) {
   }
 }
 
+// Z and S: the view asked for, then the other one at once for as long as
+// the user switches. The Hercules card's CGA emulator has nothing to start
+// here; the shell only records that it would have run.
+void RunViews(qx::Console& console, OrthexState& state) {
+  if (state.screen_type == "H") state.emulator_loaded = "O";
+  state.switch_view = "N";
+  ZijderveldView(console, state);
+  if (state.switch_view == "O") {
+    // The stereographic view is not there yet: back to the option line.
+    LeaveGraphics(*state.graphics);
+    state.switch_view = "N";
+  }
+  state.menu_choice = "R";
+}
+
 enum class Next { kStay, kQuit };
 
 // One command of the option loop. A command whose module has not arrived
@@ -62,6 +78,8 @@ Next RunCommand(qx::Console& console, OrthexState& state, const std::string& key
   } else if (key == "R") {
     qx::ReadInFile(console, state.files, state.table, "N");
     state.menu_choice = "Z";
+  } else if (key == "Z") {
+    RunViews(console, state);
   } else if (key == "D") {
     qx::ChangeDirectory(console, state.files);
     state.menu_choice = "R";

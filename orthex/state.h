@@ -3,8 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
+#include "graphicsscreen.h"
+#include "kirsub.h"
 #include "qxfiles.h"
 #include "steptable.h"
 
@@ -14,14 +17,17 @@ struct OrthexState {
   std::string screen_type;                 // "C" CGA, "H" Hercules, "E" EGA/VGA
   qx::FileChoice files;                    // drive, path, protocol, suffix, sample
   qx::StepTable table;                     // the sample loaded
+  FitState fit;                            // the result the views show and write
   std::string direction_file = "ORTHEX";   // base name; ".DIR" added on open
   std::string menu_choice = "R";           // default of the option question
   std::string switch_view = "N";           // a view asked for the other one
   std::string emulator_loaded = "N";       // the Hercules CGA emulator ran
   std::int16_t coordinate_system = 3;      // 1 core, 2 geographic, 3 stratigraphic
-  std::string toggle1 = "O", toggle2 = "O";  // display toggles of the views
-  std::int16_t zijderveld_projection = 0;
-  std::int16_t stereograph_projection = 2;
+  std::string number_toggle = "O";         // step numbers on the views
+  std::string line_toggle = "O";           // successive steps joined
+  std::int16_t zijderveld_projection = 0;  // 0 north-up plane, 1 east-up plane
+  std::int16_t stereograph_projection = 2; // 1 equal angle, 2 equal area
+  std::unique_ptr<qx::GraphicsScreen> graphics;  // opened by the first view
 };
 
 }  // namespace orthex

@@ -146,6 +146,8 @@ void Raster::Point(float x, float y) {
 void Raster::Clear() {
   frame_.Fill(0);
   last_ = {static_cast<float>(frame_.width() / 2), static_cast<float>(frame_.height() / 2)};
+  // A picture drawn again on a cleared screen comes out the same.
+  style_bit_ = 0;
 }
 
 }  // namespace qx

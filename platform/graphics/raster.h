@@ -48,7 +48,8 @@ class Raster {
   // The end of the last line or box, the centre of the last circle, or the
   // last point; the screen's centre after clearing.
   PixelPoint last_point() const { return last_; }
-  // Clears the screen to colour 0 and puts the last point at the centre.
+  // Clears the screen to colour 0, puts the last point at the centre and
+  // starts line styles from their first bit.
   void Clear();
 
  private:

@@ -1,0 +1,62 @@
+// The redraw of the interactive views for a sample of 500 steps, with step
+// numbers and joining lines on, into the framebuffer.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <string>
+
+#include "loader.h"
+#include "state.h"
+#include "viewcore.h"
+#include "zijkir.h"
+
+namespace {
+
+// The graphics screen with no input or output of its own: only the drawing.
+class MemoryScreen : public qx::GraphicsScreen {
+ public:
+  MemoryScreen() : GraphicsScreen(qx::ScreenMode::kEga) {}
+  std::string ReadKey() override { throw qx::EndOfInput(); }
+  std::string PollKey() override { return ""; }
+};
+
+// A demagnetization path spiralling to the origin, crossing the horizontal
+// now and then, with a line fitted to its middle.
+void LoadSample(orthex::OrthexState& state) {
+  state.screen_type = "E";
+  qx::StepTable& t = state.table;
+  t.header = {"bench", "", "BENCH", 30, 60, 20, 10, 1e-5f};
+  t.count = 500;
+  for (int i = 1; i <= t.count; ++i) {
+    const float r = 1e-7f * static_cast<float>(501 - i) / 500;
+    const float a = static_cast<float>(i) * 0.05f;
+    qx::Step& s = t[i];
+    s.name = "T" + std::to_string(i % 1000);
+    s.x = r * std::cos(a);
+    s.y = r * std::sin(a);
+    s.z = r * std::sin(a * 0.3f);
+    qx::RecomputeStep(t, i);
+  }
+  orthex::FitState& f = state.fit;
+  f.code = "Dir Kir";
+  f.first = 100;
+  f.last = 400;
+  f.direction = orthex::DirectionsInSystems({1, 0.5f, 0.3f}, t.header);
+  f.centre = orthex::RotateToSystems({2e-8f, 1e-8f, 0}, t.header);
+  f.direction_selected = "O";
+}
+
+template <class View>
+void BM_Redraw(benchmark::State& bench) {
+  orthex::OrthexState state;
+  LoadSample(state);
+  MemoryScreen screen;
+  orthex::Canvas canvas(screen, orthex::ScreenScale('E'));
+  View view;
+  view.Prepare(state, canvas.scale());
+  view.Home();
+  for (auto _ : bench) benchmark::DoNotOptimize(orthex::Redraw(canvas, state, view));
+}
+BENCHMARK_TEMPLATE(BM_Redraw, orthex::Zijderveld)->Name("BM_ZijderveldRedraw500")->Unit(benchmark::kMicrosecond);
+
+}  // namespace

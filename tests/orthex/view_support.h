@@ -1,0 +1,121 @@
+// What the tests of the two views share: a graphics screen driven by the
+// test (its keys, and a key that arrives while a picture is drawn), sample
+// tables and files, and orthex run in the headless screen.
+#pragma once
+
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "fit_fixture.h"
+#include "graphicsscreen.h"
+#include "loader.h"
+#include "sampleio.h"
+#include "scenario.h"
+#include "state.h"
+
+namespace orthex::test {
+
+// Keys from a list; after `poll_after` polls the poll gives `poll_key`
+// once, as a user pressing it in the middle of a drawing.
+class TestScreen : public qx::GraphicsScreen {
+ public:
+  TestScreen(std::initializer_list<std::string> keys, std::string poll_key = "", int poll_after = 0)
+      : GraphicsScreen(qx::ScreenMode::kEga), keys_(keys), poll_key_(std::move(poll_key)),
+        poll_after_(poll_after) {}
+
+  void Print(std::string_view text) override {
+    GraphicsScreen::Print(text);
+    printed += text;
+  }
+  void NewLine() override {
+    GraphicsScreen::NewLine();
+    printed += '\n';
+  }
+  std::string ReadKey() override {
+    if (on_wait) on_wait(*this);
+    if (keys_.empty()) throw qx::EndOfInput();
+    std::string k = keys_.front();
+    keys_.pop_front();
+    return k;
+  }
+  std::string PollKey() override {
+    ++polls;
+    if (poll_key_.empty() || polls <= poll_after_) return "";
+    return std::exchange(poll_key_, "");
+  }
+  void SelectText() override { text_selected = true; }
+
+  std::string printed;
+  int polls = 0;
+  bool text_selected = false;
+  std::function<void(TestScreen&)> on_wait;  // called at each key wait
+
+ private:
+  std::deque<std::string> keys_;
+  std::string poll_key_;
+  int poll_after_;
+};
+
+// Steps T100, T200, ... with the given core moments, their MAG and
+// directions recomputed from the header.
+inline qx::StepTable LoadedTable(std::initializer_list<qx::Vec3> moments, qx::SampleHeader header = {}) {
+  qx::StepTable t = TableOf(moments, header);
+  for (int i = 1; i <= t.count; ++i) qx::RecomputeStep(t, i);
+  return t;
+}
+
+// The sample as a .QXD file, named as its header.
+inline void WriteSampleFile(const std::filesystem::path& folder, qx::StepTable table,
+                            const std::string& name) {
+  table.header.name = name;
+  table.header.identification = "view test";
+  qx::WriteSample(folder / (name + ".QXD"), table);
+}
+
+// A fresh folder holding copies of example samples.
+inline void CopyExamples(const std::filesystem::path& folder, std::initializer_list<const char*> names) {
+  for (const char* n : names)
+    std::filesystem::copy_file(std::filesystem::path(QX_SOURCE_DIR) / "examples" / n, folder / n);
+}
+
+// Screen type E, protocol 1, suffix QXD, direction file ORTHEX.
+inline const std::string kStart = "E\n\n\n";
+inline const std::string kUp = "\x1b[A", kDown = "\x1b[B", kLeft = "\x1b[D", kRight = "\x1b[C";
+inline const std::string kPageUp = "\x1b[5~", kPageDown = "\x1b[6~", kHome = "\x1b[H",
+                         kEnd = "\x1b[F";
+
+// orthex in the headless screen of `dir`, its pictures in dir/shots.
+inline qx::test::RunResult RunHeadless(const std::filesystem::path& dir, const std::string& input,
+                                       std::vector<std::string> args = {}) {
+  qx::test::RunOptions options;
+  options.cwd = dir;
+  options.args = std::move(args);
+  options.env = {{"QX_SCREEN", "headless"}, {"QX_SCREENSHOTS", (dir / "shots").string()},
+                 {"QX_NO_PAUSE", "1"}};
+  return qx::test::Run(QX_BIN_ORTHEX, input, options);
+}
+
+// A hash of picture n (from 1) of a headless run; 0 when there is none.
+inline std::size_t Shot(const std::filesystem::path& dir, int n) {
+  char name[16];
+  std::snprintf(name, sizeof name, "%04d.png", n);
+  const std::filesystem::path file = dir / "shots" / name;
+  if (!std::filesystem::exists(file)) return 0;
+  return std::hash<std::string>{}(qx::test::ReadFile(file));
+}
+
+inline std::size_t Count(const std::string& text, const std::string& what) {
+  std::size_t n = 0;
+  for (auto p = text.find(what); p != std::string::npos; p = text.find(what, p + 1)) ++n;
+  return n;
+}
+
+inline bool Has(const std::string& text, const std::string& what) {
+  return text.find(what) != std::string::npos;
+}
+
+}  // namespace orthex::test

@@ -1,0 +1,147 @@
+// The two interactive views run as a user would, in the headless screen:
+// what they print, the pictures they show and the direction file written.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "view_support.h"
+
+namespace orthex {
+namespace {
+
+using qx::test::TempDir;
+using namespace orthex::test;
+
+const std::string kPrompt = "Option [? for HELP]:";
+
+// orthex on copies of the examples; the output, checked to end cleanly.
+std::string RunExamples(const TempDir& dir, const std::string& input) {
+  CopyExamples(dir.path(), {"TH01.QXD", "GC01.QXD"});
+  const auto r = RunHeadless(dir.path(), input);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_FALSE(Has(r.out, "E R R O R")) << r.out;
+  return r.out;
+}
+
+TEST(ZijderveldScenario, LineFitWrittenToTheDirectionFile) {
+  TempDir dir;
+  const std::string out =
+      RunExamples(dir, kStart + "RTH01\nZD3\n7\nWtest comment\nQQY");
+  EXPECT_EQ(qx::test::ReadFile(dir / "ORTHEX.DIR"),
+            "TH01   Dir Kir T150-T350  5   0.7  56.9  45.4  64.9   9.3       test comment\r\n");
+  EXPECT_TRUE(Has(out, "\nZ I J D E R V E L D ,   O R T H E X V I N K\n"));
+  EXPECT_TRUE(Has(out, " 2. TH01, Strati Coords,  Maximum Intensity =  17.2  mA/m\n"));
+  EXPECT_TRUE(Has(out, " 1.NRM   2.T100  3.T150 "));
+  EXPECT_TRUE(Has(out, "Dir Kir: \n"
+                       " 3.T150 - 7.T350, 5 points\n"
+                       " DECg =   0.7, INCg = 56.9\n"
+                       " DECs =  45.4, INCs = 64.9\n"
+                       "ErAng =  9.3\n"));
+  EXPECT_TRUE(Has(out, "Commentary? [Q to return without writing]"));
+  // Back at the option line after Q.
+  EXPECT_EQ(Count(out, "Quit the program?"), 1u);
+}
+
+TEST(ZijderveldScenario, PageUpTenTimesThenTooBig) {
+  TempDir dir;
+  std::string keys;
+  for (int i = 0; i < 11; ++i) keys += kPageUp;
+  const std::string out = RunExamples(dir, kStart + "RTH01\nZ" + keys + "Q");
+  EXPECT_EQ(Count(out, "***  T O O   B I G  ***"), 1u);
+  // Entry and ten accepted zooms drew the picture; the eleventh did not.
+  EXPECT_EQ(Count(out, "Strati Coords"), 11u);
+  EXPECT_LT(out.rfind("Strati Coords"), out.find("T O O   B I G"));
+}
+
+TEST(ZijderveldScenario, HomeGivesBackTheEntryPictureExactly) {
+  TempDir dir;
+  RunExamples(dir, kStart + "RTH01\nZ" + kPageDown + kPageUp + kLeft + kUp + kPageUp + kHome + "Q");
+  const std::size_t entry = Shot(dir.path(), 1);
+  ASSERT_NE(entry, 0u);
+  EXPECT_NE(Shot(dir.path(), 2), entry);  // reduced
+  EXPECT_EQ(Shot(dir.path(), 3), entry);  // reduced and enlarged again
+  EXPECT_NE(Shot(dir.path(), 5), entry);  // moved
+  EXPECT_EQ(Shot(dir.path(), 7), entry);  // home
+}
+
+TEST(ZijderveldScenario, XTogglesTheSystemAndYTheLabelsOnTheCgaScreen) {
+  TempDir dir;
+  CopyExamples(dir.path(), {"TH01.QXD"});
+  const auto r = RunHeadless(dir.path(), "C\n\n\nRTH01\nZXXYQ");
+  const std::string& out = r.out;
+  const auto strati1 = out.find(", Strati Coords");
+  const auto geo = out.find(", Geo Coords", strati1);
+  const auto strati2 = out.find(", Strati Coords", geo);
+  ASSERT_NE(strati2, std::string::npos) << out;
+  const std::string before_y = out.substr(0, strati2);
+  const std::string after_y = out.substr(out.find(", Strati Coords", strati2 + 1));
+  EXPECT_TRUE(Has(before_y, "N,N\n"));
+  EXPECT_TRUE(Has(before_y, "E,UP\n"));
+  EXPECT_TRUE(Has(after_y, "N,Up\n"));
+  EXPECT_TRUE(Has(after_y, "E,E\n"));
+  EXPECT_FALSE(Has(after_y, "N,N\n"));
+}
+
+TEST(ZijderveldScenario, DistancesAfterALineAndRefusals) {
+  TempDir dir;
+  const std::string out = RunExamples(dir, kStart + "RTH01\nZTWCD3\n7\nTCG3\n7\nTQ");
+  EXPECT_EQ(Count(out, "Kirschvink Direction must be selected first"), 2u);  // before, after G
+  EXPECT_EQ(Count(out, "There is no direction selected"), 1u);
+  EXPECT_EQ(Count(out, "A Great Circle must be selected"), 2u);  // nothing, then a line
+  const auto at = out.find("Distances from Kirschvink Line [mA/m]\n");
+  ASSERT_NE(at, std::string::npos);
+  EXPECT_EQ(out.substr(at, out.find(kPrompt, at) - at),
+            "Distances from Kirschvink Line [mA/m]\n"
+            " 3  .032       4  .068       5  .208       6  .245       7  .316      \n"
+            "            RMS deviation = .204 \n"
+            "deviation from the origin = 6.704 \n");
+}
+
+TEST(ZijderveldScenario, HelpPageThenTheSamePicture) {
+  TempDir dir;
+  const std::string out = RunExamples(dir, kStart + "RTH01\nZ?xQ");
+  EXPECT_TRUE(Has(out, "Z I J D E R V E L D   w i t h   O R T H E X V I N K\n"
+                       "ARROWS: translate plot             PAGE UP/DOWN: enlarge/reduce\n"));
+  EXPECT_TRUE(Has(out, "Q or END: EXIT ZIJDERVELD DIAGRAM\n"));
+  EXPECT_EQ(Shot(dir.path(), 3), Shot(dir.path(), 1));
+}
+
+// Steps along the axes and straight up and down: every Point direction
+// of these draws its line without fault.
+TEST(ZijderveldScenario, AxisDirectionsDrawWithoutFault) {
+  TempDir dir;
+  WriteSampleFile(dir.path(),
+                  LoadedTable({{1e-7f, 0, 0}, {0, 1e-7f, 0}, {-1e-7f, 0, 0}, {0, -1e-7f, 0},
+                               {0, 0, 1e-7f}, {0, 0, -1e-7f}, {1e-7f, 1e-7f, 0}}),
+                  "AXES");
+  std::string keys;
+  for (int i = 1; i <= 7; ++i) keys += "P" + std::to_string(i) + "\n";
+  const auto r = RunHeadless(dir.path(), kStart + "RAXES\nZ" + keys + "YP5\nP6\nQ");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_FALSE(Has(r.out, "E R R O R")) << r.out;
+  EXPECT_EQ(Count(r.out, "Point : \n"), 10u);  // and the redraw after Y
+}
+
+// A sample of one step, and one whose every step is at the origin, draw a
+// picture; a sample of more steps than the view holds is refused.
+TEST(ZijderveldScenario, DegenerateSamplesDrawAndTooManyStepsAreRefused) {
+  TempDir dir;
+  WriteSampleFile(dir.path(), LoadedTable({{1e-7f, 0, 0}}), "ONE");
+  WriteSampleFile(dir.path(), LoadedTable({{0, 0, 0}, {0, 0, 0}}), "ZERO");
+  const auto r = RunHeadless(dir.path(), kStart + "RONE\nZQRZERO\nZQ");
+  EXPECT_FALSE(Has(r.out, "E R R O R")) << r.out;
+  EXPECT_EQ(Count(r.out, kPrompt), 2u);
+
+  qx::StepTable big = LoadedTable({{1e-7f, 0, 0}});
+  big.count = 501;
+  for (int i = 2; i <= 501; ++i) big[i] = big[1];
+  WriteSampleFile(dir.path(), big, "BIG");
+  const auto b = RunHeadless(dir.path(), kStart + "RBIG\nZQY");
+  EXPECT_TRUE(Has(b.out, "E R R O R    9")) << b.out;
+  EXPECT_TRUE(Has(b.out, "Subscript out of range"));
+  EXPECT_FALSE(Has(b.out, kPrompt));
+  EXPECT_EQ(Count(b.out, "Quit the program?"), 1u);  // back at the option line
+}
+
+}  // namespace
+}  // namespace orthex
