@@ -8,6 +8,7 @@
 #include "loader.h"
 #include "state.h"
 #include "viewcore.h"
+#include "sterkir.h"
 #include "zijkir.h"
 
 namespace {
@@ -21,7 +22,8 @@ class MemoryScreen : public qx::GraphicsScreen {
 };
 
 // A demagnetization path spiralling to the origin, crossing the horizontal
-// now and then, with a line fitted to its middle.
+// now and then, with a line fitted to its middle (drawn on the net with its
+// error circle).
 void LoadSample(orthex::OrthexState& state) {
   state.screen_type = "E";
   qx::StepTable& t = state.table;
@@ -43,6 +45,7 @@ void LoadSample(orthex::OrthexState& state) {
   f.last = 400;
   f.direction = orthex::DirectionsInSystems({1, 0.5f, 0.3f}, t.header);
   f.centre = orthex::RotateToSystems({2e-8f, 1e-8f, 0}, t.header);
+  f.error = 12;
   f.direction_selected = "O";
 }
 
@@ -57,6 +60,11 @@ void BM_Redraw(benchmark::State& bench) {
   view.Home();
   for (auto _ : bench) benchmark::DoNotOptimize(orthex::Redraw(canvas, state, view));
 }
-BENCHMARK_TEMPLATE(BM_Redraw, orthex::Zijderveld)->Name("BM_ZijderveldRedraw500")->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_Redraw, orthex::Zijderveld)
+    ->Name("BM_ZijderveldRedraw500")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_Redraw, orthex::Stereograph)
+    ->Name("BM_StereographRedraw500")
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -6,7 +6,8 @@
 
 namespace qx {
 
-// "T480" gives 480, "M080" 80, "100 " 100, "0050" 50, an NRM or blank name 0:
+// "T480" gives 480, "M080" 80, "100 " 100, "0050" 50, an NRM or blank name 0
+// (and so does a name whose number is too large for a single):
 // a name whose first character has no value (a letter, a blank, "0") is read
 // from its last three characters, any other from its start.
 float StepValue(std::string_view name);

@@ -9,6 +9,7 @@
 #include "loader.h"
 #include "qxfiles.h"
 #include "rinput.h"
+#include "sterkir.h"
 #include "zijkir.h"
 
 namespace orthex {
@@ -55,15 +56,13 @@ void ChooseStartProtocol(qx::Console& console, qx::FileChoice& files) {
 // Z and S: the view asked for, then the other one at once for as long as
 // the user switches. The Hercules card's CGA emulator has nothing to start
 // here; the shell only records that it would have run.
-void RunViews(qx::Console& console, OrthexState& state) {
+void RunViews(qx::Console& console, OrthexState& state, bool zijderveld) {
   if (state.screen_type == "H") state.emulator_loaded = "O";
   state.switch_view = "N";
-  ZijderveldView(console, state);
-  if (state.switch_view == "O") {
-    // The stereographic view is not there yet: back to the option line.
-    LeaveGraphics(*state.graphics);
-    state.switch_view = "N";
-  }
+  do {
+    (zijderveld ? ZijderveldView : StereographView)(console, state);
+    zijderveld = !zijderveld;
+  } while (state.switch_view == "O");
   state.menu_choice = "R";
 }
 
@@ -78,8 +77,8 @@ Next RunCommand(qx::Console& console, OrthexState& state, const std::string& key
   } else if (key == "R") {
     qx::ReadInFile(console, state.files, state.table, "N");
     state.menu_choice = "Z";
-  } else if (key == "Z") {
-    RunViews(console, state);
+  } else if (key == "Z" || key == "S") {
+    RunViews(console, state, key == "Z");
   } else if (key == "D") {
     qx::ChangeDirectory(console, state.files);
     state.menu_choice = "R";

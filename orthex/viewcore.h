@@ -19,6 +19,14 @@
 
 namespace orthex {
 
+// A point on the screen in world units, and a segment between two.
+struct WorldPoint {
+  float x = 0, y = 0;
+};
+struct WorldSegment {
+  WorldPoint a, b;
+};
+
 // A key pressed while a picture was being drawn: the drawing stops there,
 // the partial picture stays, and the key is the next command.
 struct DrawingInterrupted {

@@ -21,13 +21,6 @@ void ZijderveldView(qx::Console& text, OrthexState& state);
 
 // The pieces of the picture, computed without a screen.
 
-struct WorldPoint {
-  float x = 0, y = 0;
-};
-struct WorldSegment {
-  WorldPoint a, b;
-};
-
 // The part of the screen that the fitted lines may cross.
 struct PlotFrame {
   float left = 0, right = 0, top = 0, bottom = 0;

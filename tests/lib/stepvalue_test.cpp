@@ -15,7 +15,7 @@ TEST(StepValue, ReadsTheLevelFromTheName) {
       {"T480", 480}, {"M080", 80}, {"100 ", 100}, {"    ", 0}, {"", 0},  {"NRM ", 0},
       {"0050", 50},  {"100A", 100}, {"T", 0},
       {"T12", 0},  // the last three characters are "T12"
-      {"2.5 ", 2.5f},
+      {"2.5 ", 2.5f}, {"9E99", 0},  // more than a single holds
   };
   for (const auto& c : cases) EXPECT_FLOAT_EQ(StepValue(c.name), c.value) << c.name;
 }

@@ -143,5 +143,80 @@ TEST(ZijderveldScenario, DegenerateSamplesDrawAndTooManyStepsAreRefused) {
   EXPECT_EQ(Count(b.out, "Quit the program?"), 1u);  // back at the option line
 }
 
+TEST(StereographScenario, EqualAreaFirstThenEqualAngle) {
+  TempDir dir;
+  const std::string out = RunExamples(dir, kStart + "RGC01\nSYQ");
+  EXPECT_TRUE(Has(out, "\nS T E R E O G R A P H,   O R T H E X V I N K\n"));
+  const auto area = out.find(" 1. GC01, Strati Coords,  Maximum Intensity =  14  mA/m,   Equal Area\n");
+  const auto angle = out.find(" 1. GC01, Strati Coords,  Maximum Intensity =  14  mA/m,   Equal Angle\n");
+  ASSERT_NE(area, std::string::npos);
+  ASSERT_NE(angle, std::string::npos);
+  EXPECT_LT(area, angle);
+  // The intensity plot's labels.
+  EXPECT_TRUE(Has(out, "M/Mmax\n"));
+  EXPECT_TRUE(Has(out, "Step\n"));
+  EXPECT_TRUE(Has(out, " 600\n"));
+}
+
+TEST(StereographScenario, PageUpFiveTimesThenTooBigAndHomeRestores) {
+  TempDir dir;
+  std::string keys;
+  for (int i = 0; i < 6; ++i) keys += kPageUp;
+  const std::string out = RunExamples(dir, kStart + "RGC01\nS" + keys + kHome + "Q");
+  EXPECT_EQ(Count(out, "***  T O O    B I G  ***"), 1u);
+  EXPECT_EQ(Count(out, "Equal Area"), 7u);  // entry, five zooms, home
+  EXPECT_LT(out.rfind("Equal Area", out.find("T O O")), out.find("T O O"));
+  EXPECT_EQ(Shot(dir.path(), 8), Shot(dir.path(), 1));
+}
+
+TEST(StereographScenario, ArrowsMoveTheNetByFourAndBack) {
+  TempDir dir;
+  RunExamples(dir, kStart + "RGC01\nS" + kLeft + kRight + kUp + kDown + "Q");
+  EXPECT_NE(Shot(dir.path(), 2), Shot(dir.path(), 1));
+  EXPECT_EQ(Shot(dir.path(), 3), Shot(dir.path(), 1));
+  EXPECT_EQ(Shot(dir.path(), 5), Shot(dir.path(), 1));
+}
+
+// A fit made in one view is shown in the other and written from there; the
+// view switch goes straight from one view to the other.
+TEST(StereographScenario, FitKeptAcrossTheSwitchAndWrittenFromTheOtherView) {
+  TempDir dir;
+  const std::string out =
+      RunExamples(dir, kStart + "RTH01\nZD3\n7\nZWfrom the net\nZQQY");
+  EXPECT_EQ(qx::test::ReadFile(dir / "ORTHEX.DIR"),
+            "TH01   Dir Kir T150-T350  5   0.7  56.9  45.4  64.9   9.3       from the net\r\n");
+  const std::string block = "Dir Kir: \n 3.T150 - 7.T350, 5 points\n";
+  EXPECT_EQ(Count(out, block), 3u);  // after D, in the net, back in the diagram
+  EXPECT_EQ(Count(out, "Z I J D E R V E L D ,   O R T H E X V I N K"), 1u);
+  EXPECT_EQ(Count(out, "S T E R E O G R A P H,   O R T H E X V I N K"), 0u);
+  // Between entering the view and quitting the program, no option line.
+  EXPECT_EQ(Count(out.substr(out.find("Z I J D E R")), "Edit, Directory & Data Format"), 1u);
+  EXPECT_TRUE(Has(out, "Equal Area"));
+}
+
+TEST(StereographScenario, ConstraintsOnCirclesAndTheRefusals) {
+  TempDir dir;
+  // The diagram refuses C after a small circle; the net takes it after one
+  // and after a great circle, and redraws.
+  const std::string out = RunExamples(
+      dir, kStart + "RGC01\nZS1\n10\nCQSS1\n10\nC10\n20\n200\n-10\nTI1\n10\nC\n\n\n\nQ");
+  EXPECT_EQ(Count(out, "A Great Circle must be selected"), 1u);
+  EXPECT_EQ(Count(out, " SC Kir: \n"), 3u);  // the diagram's fit, the net's, after C
+  EXPECT_TRUE(Has(out, "Angular Height ="));
+  EXPECT_TRUE(Has(out, "Constraint 1:"));
+  EXPECT_FALSE(Has(out, "Kirschvink Direction must be selected first"));  // T is no command here
+  EXPECT_EQ(Count(out, " GCnKir: \n"), 2u);  // after I, after C
+}
+
+TEST(StereographScenario, ZeroIntensitiesAndHelp) {
+  TempDir dir;
+  WriteSampleFile(dir.path(), LoadedTable({{0, 0, 0}, {0, 0, 0}}), "ZERO");
+  const auto r = RunHeadless(dir.path(), kStart + "RZERO\nS?xQ");
+  EXPECT_FALSE(Has(r.out, "E R R O R")) << r.out;
+  EXPECT_TRUE(Has(r.out, "S T E R E O G R A P H   w i t h   O R T H E X V I N K\n"));
+  EXPECT_TRUE(Has(r.out, "Q or END: EXIT STEREOGRAPH DIAGRAM\n"));
+  EXPECT_FALSE(Has(r.out, "T: Calculation"));
+}
+
 }  // namespace
 }  // namespace orthex
