@@ -31,6 +31,20 @@ TEST_F(RasterTest, DottedPatternRunsOnFromOneLineToTheNext) {
   for (int x = 0; x < 10; ++x) EXPECT_EQ(frame.At(x, 0) != 0, x % 2 == 1) << "x = " << x;
 }
 
+TEST_F(RasterTest, AClearedScreenStartsThePatternAfresh) {
+  // A picture drawn again after clearing comes out the same.
+  raster.Line(10, 20, 14, 20, kDotted);
+  const bool first_set = frame.At(10, 20) != 0;
+  raster.Clear();
+  raster.Line(10, 20, 14, 20, kDotted);
+  EXPECT_EQ(frame.At(10, 20) != 0, first_set);
+  raster.Clear();
+  raster.Line(0, 0, 2, 0, kDotted);  // three pixels: the pattern moves on
+  raster.Clear();
+  raster.Line(10, 20, 14, 20, kDotted);
+  EXPECT_EQ(frame.At(10, 20) != 0, first_set);
+}
+
 TEST_F(RasterTest, FilledBoxFillsExactlyItsRectangle) {
   raster.SetColour(4);
   raster.FilledBox(30.4f, 50, 20, 40.6f);  // corners in any order, rounded
