@@ -133,9 +133,9 @@ class View {
   virtual std::string StatusTail(const OrthexState&) const { return ""; }
   // The picture after the status line and the step list; polls as it goes.
   virtual void Draw(Canvas& canvas, const OrthexState& state) = 0;
-  // A command of this view alone, after which the prompt comes again;
-  // false when the key is none.
-  virtual bool Command(char, Canvas&, const OrthexState&) { return false; }
+  // A key that no command of both views takes (the Zijderveld view's T);
+  // the prompt comes again after it. Keys the view does not know do nothing.
+  virtual void Command(char, Canvas&, const OrthexState&) {}
 };
 
 // Runs a view until the user ends it (Q or End: text mode again, switch

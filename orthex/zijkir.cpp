@@ -309,13 +309,12 @@ void Zijderveld::Data(Canvas& c, const OrthexState& state) {
   }
 }
 
-bool Zijderveld::Command(char key, Canvas& c, const OrthexState& state) {
-  if (key != 'T') return false;
+void Zijderveld::Command(char key, Canvas& c, const OrthexState& state) {
+  if (key != 'T') return;
   if (state.fit.code == fitcode::kLine && state.fit.direction_selected == "O")
     Distances(c, state);
   else
     c.screen().PrintLine("Kirschvink Direction must be selected first");
-  return true;
 }
 
 void Zijderveld::Distances(Canvas& c, const OrthexState& state) {

@@ -96,7 +96,7 @@ class Zijderveld final : public View {
   void Home() override;
   Viewport& viewport() override { return viewport_; }
   void Draw(Canvas& canvas, const OrthexState& state) override;
-  bool Command(char key, Canvas& canvas, const OrthexState& state) override;
+  void Command(char key, Canvas& canvas, const OrthexState& state) override;
 
  private:
   void AxisLabels(Canvas& c);

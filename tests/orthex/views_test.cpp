@@ -82,6 +82,19 @@ TEST(ZijderveldScenario, XTogglesTheSystemAndYTheLabelsOnTheCgaScreen) {
   EXPECT_FALSE(Has(after_y, "N,N\n"));
 }
 
+// A Hercules card shows the 200-line screen; the CGA emulator it needed on
+// the PC has nothing to start here.
+TEST(ZijderveldScenario, HerculesDrawsOnTheTwoHundredLineScreen) {
+  TempDir dir;
+  CopyExamples(dir.path(), {"TH01.QXD"});
+  const auto r = RunHeadless(dir.path(), "H\n\n\nRTH01\nZQSQ");
+  EXPECT_FALSE(Has(r.out, "E R R O R")) << r.out;
+  EXPECT_EQ(Count(r.out, kPrompt), 2u);
+  const std::string png = qx::test::ReadFile(dir / "shots" / "0001.png");
+  ASSERT_GT(png.size(), 24u);
+  EXPECT_EQ(png.substr(16, 8), std::string("\0\0\x02\x80\0\0\0\xc8", 8));  // 640 x 200
+}
+
 TEST(ZijderveldScenario, DistancesAfterALineAndRefusals) {
   TempDir dir;
   const std::string out = RunExamples(dir, kStart + "RTH01\nZTWCD3\n7\nTCG3\n7\nTQ");
