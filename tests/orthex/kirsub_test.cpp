@@ -228,6 +228,16 @@ TEST(FisherMeanTest, DirectionsNinetyDegreesApart) {
   EXPECT_EQ(fit.centre[2].x, 0);
 }
 
+TEST(FisherMeanTest, KappaAndAlpha95OfFourDirections) {
+  // R = 3.95162: kappa = 3 / (4 - R), alpha95 = ArcCos(1 - (4 - R) / R x (20^(1/3) - 1)).
+  const auto steps = TableOf({Along(0, 0, 1e-6f), Along(10, 0, 2e-6f), Along(0, 10, 3e-6f),
+                              Along(350, -5, 1e-6f)});
+  const FitResult r = ComputeFisher(steps, 1, 4);
+  EXPECT_NEAR(r.kappa, 62.012, 0.05);
+  EXPECT_NEAR(r.alpha95, 11.7595, 0.005);
+  EXPECT_LT(AngleBetween(r.direction[1], {0.0096f, 1.2542f}), 1e-3);
+}
+
 TEST(FisherMeanTest, TightClusterGivesLargeFiniteKappaAndSmallAlpha95) {
   const Vec3 u = Along(10, 20, 2e-6f);
   qx::StepTable steps = TableOf({u, u, u, u, u, u, u, u, u, u, Along(10.5f, 20, 2e-6f)});
