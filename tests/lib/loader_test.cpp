@@ -113,6 +113,19 @@ TEST(LoaderTest, CoreOrientationAnswersBecomeAlphaAndBeta) {
   CoreOrientation(console, t);
   EXPECT_FLOAT_EQ(t.header.alpha, 10);
   EXPECT_FLOAT_EQ(t.header.beta, 45);
+  // An orientation the steps do not fit: each step is warned, on one line.
+  t.count = 2;
+  t[1].name = "NRM ";
+  t[2].name = "T100";
+  RebuildMoments(t);
+  std::ostringstream warnings;
+  {
+    StreamConsole check(in, warnings);
+    CheckSantaCruz(check, t);
+  }
+  EXPECT_EQ(warnings.str(),
+            ">>> Warning: Step  1, NRM , has incompatible data.\n"
+            ">>> Warning: Step  2, T100, has incompatible data.\n");
 }
 
 TEST(LoaderTest, RecomputedStepPassesTheConsistencyCheck) {

@@ -163,6 +163,8 @@ TEST_F(QxFilesTest, AllFilesListPausesEverySixtyNames) {
   for (std::size_t at = out.find("continue?"); at != std::string::npos; at = out.find("continue?", at + 1))
     ++pauses;
   EXPECT_EQ(pauses, 2u);
+  EXPECT_NE(out.find(" 60. F1059       \n       continue? (Y/N, default = Y) : Y\n 61. "),
+            std::string::npos);
   EXPECT_NE(out.find("130. F1129"), std::string::npos);
   const std::string stopped = Talk("N", [&](Console& c) { ShowDirectory(c, files); });
   EXPECT_EQ(stopped.find(" 61. "), std::string::npos);
@@ -283,6 +285,10 @@ TEST_F(QxFilesTest, ChangeDirectoryAsksDriveFolderAndProtocol) {
   const std::string out =
       Talk("1\nq\n" + base + "sub\n\n*\n\n\n", [&](Console& c) { ChangeDirectory(c, files); });
   EXPECT_EQ(Lines(out)[1], "C H A N G E   D I R E C T O R Y,   C H A N G E   D A T A   F O R M A T");
+  // A digit is no drive letter: the question comes again.
+  EXPECT_EQ(Lines(out)[2], "Disk Drive [M for menu]? (default: C:) : 1");
+  EXPECT_EQ(Lines(out)[3], "Disk Drive [M for menu]? (default: C:) : q");
+  EXPECT_EQ(Lines(out)[4], "Path Name  (default: " + base + ") : " + base + "sub");
   EXPECT_EQ(files.drive, "Q:");
   EXPECT_EQ(files.path, base + "sub/");
   EXPECT_EQ(files.suffix, "QXD");  // "*" listed all files, then the protocol menu again

@@ -246,7 +246,12 @@ TEST_F(InTempDir, ListingAMissingFileIsFileNotFound) {
 
 TEST_F(InTempDir, ListingPausesAfterTwentyLines) {
   std::string file;
-  for (int i = 1; i <= 45; ++i) file += "S" + std::to_string(i) + "\r\n";
+  for (int i = 1; i <= 45; ++i) {
+    file += "S" + std::to_string(i) + "\r\n";
+    if (i % 10 == 5)  // constraint lines are neither shown nor counted
+      file += "S      GC con1              100.0   0.0 101.0   1.0 \r\n"
+              "S      GC con2              280.0   0.0 281.0  -1.0 \r\n";
+  }
   WriteFile("LONG.DIR", file);
   const std::string heading = kHeading;
   std::string page1 = heading, page2 = heading, page3 = heading;

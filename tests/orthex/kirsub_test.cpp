@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "fit_fixture.h"
 
@@ -153,6 +154,35 @@ TEST(FitPlaneTest, HorizontalVectorsGiveAPoleDownInCore) {
   }
 }
 
+TEST(FitPlaneTest, PoleOfATiltedPlanePointsDownWhicheverSideTheDataLie) {
+  // Steps on the great circle with pole (dec, inc): the pole found is that
+  // one or its opposite, whichever points down.
+  const struct {
+    float dec, inc, want_dec, want_inc;
+  } cases[] = {{70, -35, 250, 35}, {250, 35, 250, 35}, {10, -80, 190, 80}, {300, 5, 300, 5}};
+  for (const auto& c : cases) {
+    const Vec3 pole = qx::ToCartesian(c.dec, c.inc, 1);
+    const Vec3 h = qx::Cross(pole, {0, 0, 1});
+    const Vec3 a = h * (1 / std::sqrt(qx::Dot(h, h)));
+    const Vec3 b = qx::Cross(pole, a);
+    qx::StepTable steps;
+    for (float t : {0.f, 25.f, 50.f, 80.f, 110.f}) {
+      const float r = t / 57.29578f;
+      const Vec3 v = (a * std::cos(r) + b * std::sin(r)) * ((5 - t / 30) * 1e-6f);
+      qx::Step& s = steps[++steps.count];
+      s.x = v.x;
+      s.y = v.y;
+      s.z = v.z;
+    }
+    for (auto fit_plane : {FitPlane, FitPlaneUnit}) {
+      Scripted s("1\n5\n");
+      FitState fit;
+      fit_plane(s.console, steps, fit);
+      EXPECT_LT(AngleBetween(fit.direction[1], {c.want_dec, c.want_inc}), 1e-2) << c.dec;
+    }
+  }
+}
+
 TEST(FitPlaneTest, CodesAndTitles) {
   const auto steps = TableOf({{1e-6f, 0, 0.1e-6f}, {0, 1e-6f, 0}, {-1e-6f, 0.2e-6f, 0}});
   const struct {
@@ -198,6 +228,16 @@ TEST(FisherMeanTest, DirectionsNinetyDegreesApart) {
   EXPECT_EQ(fit.centre[2].x, 0);
 }
 
+TEST(FisherMeanTest, KappaAndAlpha95OfFourDirections) {
+  // R = 3.95162: kappa = 3 / (4 - R), alpha95 = ArcCos(1 - (4 - R) / R x (20^(1/3) - 1)).
+  const auto steps = TableOf({Along(0, 0, 1e-6f), Along(10, 0, 2e-6f), Along(0, 10, 3e-6f),
+                              Along(350, -5, 1e-6f)});
+  const FitResult r = ComputeFisher(steps, 1, 4);
+  EXPECT_NEAR(r.kappa, 62.012, 0.05);
+  EXPECT_NEAR(r.alpha95, 11.7595, 0.005);
+  EXPECT_LT(AngleBetween(r.direction[1], {0.0096f, 1.2542f}), 1e-3);
+}
+
 TEST(FisherMeanTest, TightClusterGivesLargeFiniteKappaAndSmallAlpha95) {
   const Vec3 u = Along(10, 20, 2e-6f);
   qx::StepTable steps = TableOf({u, u, u, u, u, u, u, u, u, u, Along(10.5f, 20, 2e-6f)});
@@ -216,24 +256,43 @@ TEST(FisherMeanTest, OneDirectionOrIdenticalDirectionsAreADivisionByZero) {
   EXPECT_EQ(qx::test::ErrorNumberOf([&] { ComputeFisher(steps, 2, 2); }), qx::err::kDivisionByZero);
 }
 
-TEST(SmallCircleTest, CircleOfThirtyDegreesHasAnAngularHeightOfSixty) {
-  qx::StepTable steps;
-  for (float d = 0; d < 360; d += 45) {
-    // A circle of radius 30 degrees about the axis (dec 0, inc 90), that is
-    // inclination 60, with moments of different sizes.
-    qx::Step& s = steps[++steps.count];
-    const Vec3 v = Along(d, 60, (1 + d / 90) * 1e-6f);
-    s.x = v.x;
-    s.y = v.y;
-    s.z = v.z;
+// Two unit vectors that complete the unit vector `axis` to a right-handed frame.
+std::pair<Vec3, Vec3> FrameAbout(Vec3 axis) {
+  const Vec3 h = qx::Cross(axis, std::fabs(axis.z) < 0.9f ? Vec3{0, 0, 1} : Vec3{1, 0, 0});
+  const Vec3 a = h * (1 / std::sqrt(qx::Dot(h, h)));
+  return {a, qx::Cross(axis, a)};
+}
+
+TEST(SmallCircleTest, AngularHeightAndAnAxisOnTheSideOfTheSteps) {
+  // Eight steps on a circle of the given radius about an axis, with moments
+  // of different sizes. The axis found lies on the side of the steps.
+  const struct {
+    float dec, inc, radius, want_dec, want_inc, height;
+  } cases[] = {{0, 90, 30, 0, 90, 60},
+               {200, -50, 30, 200, -50, 60},
+               {200, -50, 120, 20, 50, 30}};
+  for (const auto& c : cases) {
+    const Vec3 axis = Along(c.dec, c.inc, 1);
+    const auto [a, b] = FrameAbout(axis);
+    const float r = c.radius / 57.29578f;
+    qx::StepTable steps;
+    for (float d = 0; d < 360; d += 45) {
+      const float t = d / 57.29578f;
+      const Vec3 v = (axis * std::cos(r) + (a * std::cos(t) + b * std::sin(t)) * std::sin(r)) *
+                     ((1 + d / 90) * 1e-6f);
+      qx::Step& s = steps[++steps.count];
+      s.x = v.x;
+      s.y = v.y;
+      s.z = v.z;
+    }
+    Scripted s("1\n8\n");
+    FitState fit;
+    FitSmallCircle(s.console, steps, fit);
+    EXPECT_EQ(fit.code, " SC Kir");
+    EXPECT_NEAR(fit.angular_height, c.height, 1e-2) << c.dec << " " << c.radius;
+    EXPECT_LT(AngleBetween(fit.direction[1], {c.want_dec, c.want_inc}), 1e-2) << c.dec;
+    EXPECT_LT(fit.error, 0.05);
   }
-  Scripted s("1\n8\n");
-  FitState fit;
-  FitSmallCircle(s.console, steps, fit);
-  EXPECT_EQ(fit.code, " SC Kir");
-  EXPECT_NEAR(fit.angular_height, 60, 1e-2);
-  EXPECT_NEAR(fit.direction[1].inc, 90, 1e-2);
-  EXPECT_LT(fit.error, 0.05);
 }
 
 TEST(PointDirectionTest, CoreFromTheMomentOthersAsStored) {
