@@ -35,29 +35,24 @@ class Framebuffer {
   void Plot(int x, int y, std::uint8_t colour) {
     if (Contains(x, y)) pixels_[Index(x, y)] = colour;
   }
-  // Eight pixels from (x, y) to the right, from the high bit of `bits` down:
-  // `ink` for a set bit, `paper` for a clear one (a character cell's row).
-  // Pixels off the screen are left out.
-  void PlotRow8(int x, int y, std::uint8_t bits, std::uint8_t ink, std::uint8_t paper) {
-    if (y < 0 || y >= height_ || x < 0 || x + 8 > width_) {
-      for (int i = 0; i < 8; ++i) Plot(x + i, y, (bits & (0x80 >> i)) ? ink : paper);
+  // A character cell: `height` rows of eight pixels from (x, y), each row
+  // from the high bit of its byte down, `ink` for a set bit and `paper` for
+  // a clear one. Pixels off the screen are left out.
+  void PlotGlyph(int x, int y, const std::uint8_t* rows, int height, std::uint8_t ink,
+                 std::uint8_t paper) {
+    if (y < 0 || y + height > height_ || x < 0 || x + 8 > width_) {
+      for (int r = 0; r < height; ++r)
+        for (int i = 0; i < 8; ++i) Plot(x + i, y + r, (rows[r] & (0x80 >> i)) ? ink : paper);
       return;
     }
-    // Each set bit becomes a byte of 0xFF in memory order, leftmost first.
-    static constexpr auto kMasks = [] {
-      std::array<std::uint64_t, 256> m{};
-      for (unsigned b = 0; b < 256; ++b)
-        for (unsigned i = 0; i < 8; ++i)
-          if (b & (0x80u >> i)) {
-            const unsigned byte = std::endian::native == std::endian::little ? i : 7 - i;
-            m[b] |= std::uint64_t{0xFF} << (8 * byte);
-          }
-      return m;
-    }();
-    const std::uint64_t mask = kMasks[bits];
-    const std::uint64_t row = (mask & (ink * 0x0101010101010101ull)) |
-                              (~mask & (paper * 0x0101010101010101ull));
-    std::memcpy(&pixels_[Index(x, y)], &row, 8);
+    const std::uint64_t inks = ink * 0x0101010101010101ull;
+    const std::uint64_t papers = paper * 0x0101010101010101ull;
+    std::uint8_t* p = &pixels_[Index(x, y)];
+    for (int r = 0; r < height; ++r, p += width_) {
+      const std::uint64_t mask = kRowMasks[rows[r]];
+      const std::uint64_t row = (mask & inks) | (~mask & papers);
+      std::memcpy(p, &row, 8);
+    }
   }
   // Fills the rectangle of the given corners (inclusive), cut to the screen.
   void FillRect(int x1, int y1, int x2, int y2, std::uint8_t colour);
@@ -74,6 +69,19 @@ class Framebuffer {
   void ToArgb(std::span<std::uint32_t> out) const;
 
  private:
+  // Per byte of a glyph row: 0xFF in the memory place of each set bit's
+  // pixel, leftmost pixel first.
+  static constexpr std::array<std::uint64_t, 256> kRowMasks = [] {
+    std::array<std::uint64_t, 256> m{};
+    for (unsigned b = 0; b < 256; ++b)
+      for (unsigned i = 0; i < 8; ++i)
+        if (b & (0x80u >> i)) {
+          const unsigned byte = std::endian::native == std::endian::little ? i : 7 - i;
+          m[b] |= std::uint64_t{0xFF} << (8 * byte);
+        }
+    return m;
+  }();
+
   std::size_t Index(int x, int y) const {
     return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
            static_cast<std::size_t>(x);

@@ -26,7 +26,7 @@ void TextGrid::DrawCell(int row, int column, unsigned char c) {
   const std::uint8_t ink = frame_.ModeColour(colour_);
   const int left = (column - 1) * 8;
   const int top = (row - 1) * font_->height;
-  for (int y = 0; y < font_->height; ++y) frame_.PlotRow8(left, top + y, glyph[y], ink, 0);
+  frame_.PlotGlyph(left, top, glyph, font_->height, ink, 0);
 }
 
 void TextGrid::Print(std::string_view text) {
