@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "framebuffer.h"
+#include "pixels.h"
 #include "projection.h"
 #include "streamconsole.h"
 #include "view_support.h"
@@ -133,6 +134,22 @@ TEST(StereographView, StepsAcrossTheHorizontalJoinThroughThePrimitiveSolidThenDo
   for (int y = 0; y < with.height(); ++y)
     for (int x = static_cast<int>(east) + 2; x < with.width(); ++x)
       EXPECT_EQ(with.At(x, y), without.At(x, y));
+}
+
+TEST(StereographView, KeyDuringTheDrawingEndsItAndIsTheNextCommand) {
+  OrthexState state;
+  state.screen_type = "E";
+  auto screen = std::make_unique<test::TestScreen>(std::initializer_list<std::string>{}, "z", 20);
+  test::TestScreen& s = *screen;
+  state.graphics = std::move(screen);
+  state.table = test::LoadedTable({Towards(10, 40), Towards(200, -45), Towards(15, 50)});
+  std::istringstream in;
+  std::ostringstream out;
+  qx::StreamConsole text{in, out};
+  StereographView(text, state);
+  EXPECT_EQ(state.switch_view, "O");  // the key's command ran
+  EXPECT_FALSE(test::Has(s.printed, "Option [? for HELP]:"));
+  EXPECT_GT(qx::test::InkOf(s.framebuffer()).count, 0);
 }
 
 TEST(StereographView, FisherMeanDrawsItsAlpha95Circle) {

@@ -131,6 +131,25 @@ TEST(ZijderveldDistances, PerpendicularDistancesTheirRmsAndTheOrigin) {
   EXPECT_NEAR(d.origin, 1.0f, 0.0011f);
 }
 
+TEST(ViewText, BlankStepNamesAreTheNrmInTheStepListAndTheFitBlock) {
+  OrthexState state;
+  state.table = test::LoadedTable({{1e-7f, 0, 0}, {5e-8f, 1e-8f, 0}, {1e-8f, 0, 1e-8f}});
+  state.table[1].name = "    ";
+  state.fit.code = fitcode::kLine;
+  state.fit.first = 1;
+  state.fit.last = 3;
+  state.fit.direction_selected = "O";
+  for (const char* nrm : {".NRM", ".NRM "}) {
+    test::TestScreen screen({});
+    Canvas canvas(screen, kEga);
+    PrintStepList(canvas, state.table);
+    PrintFitBlock(canvas, state, nrm);
+    EXPECT_EQ(screen.printed.substr(0, 22), " 1.NRM  2.T200  3.T300");
+    EXPECT_TRUE(test::Has(screen.printed, std::string("Dir Kir: \n 1") + nrm + " - 3.T300, 3 points\n"))
+        << screen.printed;
+  }
+}
+
 // The view on a screen that the test drives.
 struct ViewOnScreen {
   explicit ViewOnScreen(std::unique_ptr<test::TestScreen> s) {
