@@ -58,6 +58,7 @@ class Session {
           PrintPrompt(canvas_);
           break;
         case Then::kRecompute:
+          CheckViewCapacity(state_.table);
           view_.Prepare(state_, canvas_.scale());
           [[fallthrough]];
         case Then::kHome:
@@ -278,7 +279,6 @@ void RunView(qx::Console& text, OrthexState& state, View& view) {
   state.switch_view = "N";
   Canvas canvas(*state.graphics, scale);
   try {
-    CheckViewCapacity(state.table);
     Session(state, view, canvas).Run();
   } catch (...) {
     // The trap's banner belongs on the text screen.
