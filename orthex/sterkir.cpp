@@ -16,31 +16,12 @@ namespace {
 constexpr float kNetRadius = 5;                         // at zoom 1
 constexpr float kNetDegreesPerRadian = 180 / 3.141593f;  // the net's sines and cosines
 
-constexpr std::array<std::string_view, 19> kHelp = {
-    "S T E R E O G R A P H   w i t h   O R T H E X V I N K",
-    "ARROWS: translate plot             PAGE UP/DOWN: enlarge/reduce",
-    "N: Number mode (toggle)            L: Line mode (toggle)",
-    "X: Coords (Geo / Strati toggle)    Y: Projection (Equal Angle/Area toggle)",
-    "Z: Representation (Zijderveld / Stereograph toggle)",
-    "HOME: original state",
-    "E: Erase a step (on screen only, not in the file)",
-    "R: Reread the file (to bring back erased steps)",
-    "                                                   code in output",
-    "D: Kirschvink Direction                              Dir Kir",
-    "O: Kirschvink direction through Origin               DirOKir",
-    "F: Fisher mean                                       DirFish",
-    "P: Direction of a Point                              Point",
-    "G: Kirschvink Great circle (weighted by intensity)    GC Kir",
-    "I: Kirschvink great circle (Intensities normalised)   GCnKir",
-    "S: Kirschvink Small circle                            SC Kir",
-    "C: Sector Constraints on great circle                GC con1, GC con2",
-    "W: Write the determined direction to the file",
-    "Q or END: EXIT STEREOGRAPH DIAGRAM",
-};
-
 constexpr ViewTraits kTraits = {
     .title = "S T E R E O G R A P H,   O R T H E X V I N K",
-    .help = kHelp,
+    .help_title = "S T E R E O G R A P H   w i t h   O R T H E X V I N K",
+    .help_projection = "X: Coords (Geo / Strati toggle)    Y: Projection (Equal Angle/Area toggle)",
+    .help_extra = {},
+    .help_exit = "Q or END: EXIT STEREOGRAPH DIAGRAM",
     .core_name = ", Carotte",
     .pan_step = 4,
     .zoom_factor = 2,

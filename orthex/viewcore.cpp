@@ -13,6 +13,24 @@
 namespace orthex {
 namespace {
 
+// The help lines of the commands both views share.
+constexpr std::string_view kCommonHelp[] = {
+    "Z: Representation (Zijderveld / Stereograph toggle)",
+    "HOME: original state",
+    "E: Erase a step (on screen only, not in the file)",
+    "R: Reread the file (to bring back erased steps)",
+    "                                                   code in output",
+    "D: Kirschvink Direction                              Dir Kir",
+    "O: Kirschvink direction through Origin               DirOKir",
+    "F: Fisher mean                                       DirFish",
+    "P: Direction of a Point                              Point",
+    "G: Kirschvink Great circle (weighted by intensity)    GC Kir",
+    "I: Kirschvink great circle (Intensities normalised)   GCnKir",
+    "S: Kirschvink Small circle                            SC Kir",
+    "C: Sector Constraints on great circle                GC con1, GC con2",
+    "W: Write the determined direction to the file",
+};
+
 // What a command leads to.
 enum class Then {
   kPrompt,     // the prompt again, the picture as it is
@@ -154,7 +172,13 @@ class Session {
 
   void Help() {
     screen().Clear();
-    for (std::string_view line : traits_.help) screen().PrintLine(line);
+    screen().PrintLine(traits_.help_title);
+    screen().PrintLine("ARROWS: translate plot             PAGE UP/DOWN: enlarge/reduce");
+    screen().PrintLine("N: Number mode (toggle)            L: Line mode (toggle)");
+    screen().PrintLine(traits_.help_projection);
+    for (std::string_view line : kCommonHelp) screen().PrintLine(line);
+    for (std::string_view line : traits_.help_extra) screen().PrintLine(line);
+    screen().PrintLine(traits_.help_exit);
     screen().ReadKey();
   }
 

@@ -103,7 +103,12 @@ class Viewport {
 // How the commands of one view differ from the other's.
 struct ViewTraits {
   std::string_view title;                  // on entry from the option loop
-  std::span<const std::string_view> help;  // the lines of the help page
+  // The help page's own lines: its title, the X/Y line, the view's extra
+  // commands and the exit line; the lines of the common commands come between.
+  std::string_view help_title;
+  std::string_view help_projection;
+  std::span<const std::string_view> help_extra;
+  std::string_view help_exit;
   std::string_view core_name;              // status line name of system 1
   float pan_step;                          // world units per arrow key
   float zoom_factor;                       // Page Up enlarges by it, Page Down reduces

@@ -13,32 +13,16 @@ namespace {
 
 constexpr float kHomeZoom = 0.7f;
 
-constexpr std::array<std::string_view, 20> kHelp = {
-    "Z I J D E R V E L D   w i t h   O R T H E X V I N K",
-    "ARROWS: translate plot             PAGE UP/DOWN: enlarge/reduce",
-    "N: Number mode (toggle)            L: Line mode (toggle)",
-    "X: Coords (Geo / Strati toggle)    Y: Projection (NN-EUp / NUp-EE toggle)",
-    "Z: Representation (Zijderveld / Stereograph toggle)",
-    "HOME: original state",
-    "E: Erase a step (on screen only, not in the file)",
-    "R: Reread the file (to bring back erased steps)",
-    "                                                   code in output",
-    "D: Kirschvink Direction                              Dir Kir",
-    "O: Kirschvink direction through Origin               DirOKir",
-    "F: Fisher mean                                       DirFish",
-    "P: Direction of a Point                              Point",
-    "G: Kirschvink Great circle (weighted by intensity)    GC Kir",
-    "I: Kirschvink great circle (Intensities normalised)   GCnKir",
-    "S: Kirschvink Small circle                            SC Kir",
-    "C: Sector Constraints on great circle                GC con1, GC con2",
-    "W: Write the determined direction to the file",
+constexpr std::string_view kHelpExtra[] = {
     "T: Calculation of distances between data points and Kirschvink Line",
-    "Q or END: EXIT ZIJDERVELD DIAGRAM",
 };
 
 constexpr ViewTraits kTraits = {
     .title = "Z I J D E R V E L D ,   O R T H E X V I N K",
-    .help = kHelp,
+    .help_title = "Z I J D E R V E L D   w i t h   O R T H E X V I N K",
+    .help_projection = "X: Coords (Geo / Strati toggle)    Y: Projection (NN-EUp / NUp-EE toggle)",
+    .help_extra = kHelpExtra,
+    .help_exit = "Q or END: EXIT ZIJDERVELD DIAGRAM",
     .core_name = ", Core",
     .pan_step = 1.5f,
     .zoom_factor = 1.5f,

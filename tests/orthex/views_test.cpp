@@ -113,9 +113,27 @@ TEST(ZijderveldScenario, DistancesAfterALineAndRefusals) {
 TEST(ZijderveldScenario, HelpPageThenTheSamePicture) {
   TempDir dir;
   const std::string out = RunExamples(dir, kStart + "RTH01\nZ?xQ");
-  EXPECT_TRUE(Has(out, "Z I J D E R V E L D   w i t h   O R T H E X V I N K\n"
-                       "ARROWS: translate plot             PAGE UP/DOWN: enlarge/reduce\n"));
-  EXPECT_TRUE(Has(out, "Q or END: EXIT ZIJDERVELD DIAGRAM\n"));
+  EXPECT_TRUE(Has(out,
+      "Z I J D E R V E L D   w i t h   O R T H E X V I N K\n"
+      "ARROWS: translate plot             PAGE UP/DOWN: enlarge/reduce\n"
+      "N: Number mode (toggle)            L: Line mode (toggle)\n"
+      "X: Coords (Geo / Strati toggle)    Y: Projection (NN-EUp / NUp-EE toggle)\n"
+      "Z: Representation (Zijderveld / Stereograph toggle)\n"
+      "HOME: original state\n"
+      "E: Erase a step (on screen only, not in the file)\n"
+      "R: Reread the file (to bring back erased steps)\n"
+      "                                                   code in output\n"
+      "D: Kirschvink Direction                              Dir Kir\n"
+      "O: Kirschvink direction through Origin               DirOKir\n"
+      "F: Fisher mean                                       DirFish\n"
+      "P: Direction of a Point                              Point\n"
+      "G: Kirschvink Great circle (weighted by intensity)    GC Kir\n"
+      "I: Kirschvink great circle (Intensities normalised)   GCnKir\n"
+      "S: Kirschvink Small circle                            SC Kir\n"
+      "C: Sector Constraints on great circle                GC con1, GC con2\n"
+      "W: Write the determined direction to the file\n"
+      "T: Calculation of distances between data points and Kirschvink Line\n"
+      "Q or END: EXIT ZIJDERVELD DIAGRAM\n"));
   EXPECT_EQ(Shot(dir.path(), 3), Shot(dir.path(), 1));
 }
 
@@ -227,7 +245,8 @@ TEST(StereographScenario, ZeroIntensitiesAndHelp) {
   const auto r = RunHeadless(dir.path(), kStart + "RZERO\nS?xQ");
   EXPECT_FALSE(Has(r.out, "E R R O R")) << r.out;
   EXPECT_TRUE(Has(r.out, "S T E R E O G R A P H   w i t h   O R T H E X V I N K\n"));
-  EXPECT_TRUE(Has(r.out, "Q or END: EXIT STEREOGRAPH DIAGRAM\n"));
+  EXPECT_TRUE(Has(r.out, "W: Write the determined direction to the file\n"
+                         "Q or END: EXIT STEREOGRAPH DIAGRAM\n"));
   EXPECT_FALSE(Has(r.out, "T: Calculation"));
 }
 
