@@ -8,17 +8,12 @@
 #include <vector>
 
 #include "ecran.h"
+#include "memoryscreen.h"
 #include "sdlscreen.h"
 
 namespace {
 
-// The graphics screen with no input or output of its own: only the drawing.
-class MemoryScreen : public qx::GraphicsScreen {
- public:
-  MemoryScreen() : GraphicsScreen(qx::ScreenMode::kEga) {}
-  std::string ReadKey() override { throw qx::EndOfInput(); }
-  std::string PollKey() override { return ""; }
-};
+using qx::bench::MemoryScreen;
 
 // 500 markers, 500 segments and 200 labels over the screen, then the picture
 // converted once to ARGB, as the window shows it.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "loader.h"
+#include "memoryscreen.h"
 #include "state.h"
 #include "viewcore.h"
 #include "sterkir.h"
@@ -13,13 +14,7 @@
 
 namespace {
 
-// The graphics screen with no input or output of its own: only the drawing.
-class MemoryScreen : public qx::GraphicsScreen {
- public:
-  MemoryScreen() : GraphicsScreen(qx::ScreenMode::kEga) {}
-  std::string ReadKey() override { throw qx::EndOfInput(); }
-  std::string PollKey() override { return ""; }
-};
+using qx::bench::MemoryScreen;
 
 // A demagnetization path spiralling to the origin, crossing the horizontal
 // now and then, with a line fitted to its middle (drawn on the net with its
