@@ -161,6 +161,47 @@ TEST(StereographView, FisherMeanDrawsItsAlpha95Circle) {
   EXPECT_FLOAT_EQ(v.state.fit.error, v.state.fit.alpha95);
 }
 
+// The net after a fit brought from the other view (a switch keeps it).
+qx::Framebuffer NetWithFit(std::string_view code) {
+  StereoOnScreen v({"Q"}, test::LoadedTable({Towards(10, 40), Towards(20, 45)}));
+  v.state.switch_view = "O";
+  FitState& fit = v.state.fit;
+  fit.code = std::string(code);
+  fit.direction_selected = "O";
+  fit.direction[3] = {0, 60};
+  fit.error = 5;
+  fit.angular_height = 20;
+  v.Run();
+  EXPECT_EQ(v.pictures.size(), 1u);
+  return v.pictures.at(0);
+}
+
+TEST(StereographView, SmallCircleFitDrawsItsGreatCircleAndTheSmallCircle) {
+  const qx::Framebuffer great = NetWithFit(fitcode::kPlane);
+  const qx::Framebuffer small = NetWithFit(fitcode::kSmallCircle);
+  const ScreenScaleRecord s = ScreenScale('E');
+  // Inside the net's box: the fit block's text lies left of it.
+  const int left = static_cast<int>((s.screen_width - 10.5f) / s.pixel_width);
+  const int bottom = static_cast<int>(11.2f / s.pixel_height);
+  int great_circle = 0, kept = 0, small_down = 0, small_up = 0;
+  for (int y = 0; y <= bottom; ++y)
+    for (int x = left; x < small.width(); ++x) {
+      const int g = great.At(x, y), c = small.At(x, y);
+      EXPECT_FALSE(g == 4 || g == 5) << x << " " << y;
+      if (g == 2 || g == 9) {
+        ++great_circle;
+        if (c == 2 || c == 9 || c == 4 || c == 5) ++kept;
+      }
+      small_down += c == 4;
+      small_up += c == 5;
+    }
+  EXPECT_GT(great_circle, 100);
+  EXPECT_EQ(kept, great_circle);
+  // The circle 70 degrees from a pole at 60 reaches the upper hemisphere.
+  EXPECT_GT(small_down, 50);
+  EXPECT_GT(small_up, 10);
+}
+
 TEST(StereographView, EveryMagnitudeZeroDrawsAPicture) {
   qx::StepTable t = test::LoadedTable({Towards(10, 40), Towards(20, 45)});
   for (int i = 1; i <= t.count; ++i) t[i].mag = 0;
