@@ -206,6 +206,49 @@ TEST(ZijderveldView, KeyDuringTheDrawingEndsItAndIsTheNextCommand) {
   EXPECT_EQ(quit.state.switch_view, "N");
 }
 
+// A line fit brought from the other view, its direction and centre stored
+// apart for the geographic and the stratigraphic system.
+void ShowLineFit(OrthexState& state) {
+  state.switch_view = "O";
+  FitState& fit = state.fit;
+  fit.code = fitcode::kLine;
+  fit.first = 1;
+  fit.last = 4;
+  fit.direction_selected = "O";
+  fit.direction[2] = {30, 20};
+  fit.direction[3] = {120, -40};
+  fit.centre[2] = {2e-8f, 1e-8f, 1e-8f};
+  fit.centre[3] = {1e-8f, -1e-8f, 0};
+}
+
+TEST(ZijderveldView, XDrawsTheShownFitWithWhatIsStoredForTheNewSystem) {
+  ViewOnScreen geo(std::make_unique<test::TestScreen>(std::initializer_list<std::string>{"Q"}));
+  geo.state.coordinate_system = 2;
+  ShowLineFit(geo.state);
+  using Pixels = std::vector<std::uint8_t>;
+  const auto pixels_of = [](test::TestScreen& s) {
+    const auto p = s.framebuffer().pixels();
+    return Pixels(p.begin(), p.end());
+  };
+  Pixels entered_in_geo;
+  geo.screen->on_wait = [&](test::TestScreen& s) { entered_in_geo = pixels_of(s); };
+  geo.Run();
+
+  ViewOnScreen toggled(
+      std::make_unique<test::TestScreen>(std::initializer_list<std::string>{"X", "Q"}));
+  ShowLineFit(toggled.state);
+  const FitState before = toggled.state.fit;
+  std::vector<Pixels> pictures;
+  toggled.screen->on_wait = [&](test::TestScreen& s) { pictures.push_back(pixels_of(s)); };
+  toggled.Run();
+  ASSERT_EQ(pictures.size(), 2u);
+  EXPECT_EQ(toggled.state.coordinate_system, 2);
+  EXPECT_EQ(toggled.state.fit.direction_selected, "O");
+  EXPECT_EQ(toggled.state.fit.code, before.code);
+  EXPECT_TRUE(pictures[1] == entered_in_geo);
+  EXPECT_FALSE(pictures[0] == entered_in_geo);
+}
+
 TEST(ZijderveldView, MoreThanFiveHundredStepsRestoreTheTextModeBeforeTheTrap) {
   ViewOnScreen v(std::make_unique<test::TestScreen>(std::initializer_list<std::string>{"Q"}));
   v.state.table.count = 501;
