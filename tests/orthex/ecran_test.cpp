@@ -154,6 +154,16 @@ TEST_P(EcranTest, NumberAtPrintsOnlyInsideColumns1To79AndRows1To23) {
   }
 }
 
+TEST_P(EcranTest, NumberAtTheLastCellsIsDrawnThere) {
+  // Column 79, row 23: the blank in column 79, the digit in column 80.
+  ecran.NumberAt(79 * ecran.scale().column_width, 23 * ecran.scale().row_height, 7);
+  const qx::test::Ink ink = qx::test::InkOf(frame());
+  const int cell = type() == 'E' ? 14 : 8;
+  EXPECT_GE(ink.left, 79 * 8);
+  EXPECT_GE(ink.top, 22 * cell);
+  EXPECT_LT(ink.bottom, 23 * cell);
+}
+
 TEST_P(EcranTest, NumberAndLabelAtOnePointStartTheirTextInOneColumn) {
   const float x = 12.3f * ecran.scale().column_width;
   ecran.NumberAt(x, 2 * ecran.scale().row_height, 42);
