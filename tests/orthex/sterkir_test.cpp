@@ -79,23 +79,13 @@ TEST(StereographIntensity, StepValuesBelowTheLeastArePlottedAgainstIt) {
 }
 
 // The view on a screen that the test drives, with the pictures it showed.
-struct StereoOnScreen {
-  StereoOnScreen(std::initializer_list<std::string> keys, qx::StepTable table) {
-    auto s = std::make_unique<test::TestScreen>(keys);
-    screen = s.get();
+struct StereoOnScreen : test::ViewHarness {
+  StereoOnScreen(std::initializer_list<std::string> keys, qx::StepTable table)
+      : ViewHarness(std::make_unique<test::TestScreen>(keys), std::move(table), "STEREO") {
     screen->on_wait = [this](test::TestScreen& s) { pictures.push_back(s.framebuffer()); };
-    state.screen_type = "E";
-    state.graphics = std::move(s);
-    state.table = std::move(table);
-    state.table.header.name = "STEREO";
   }
   void Run() { StereographView(text, state); }
 
-  std::istringstream in;
-  std::ostringstream out;
-  qx::StreamConsole text{in, out};
-  OrthexState state;
-  test::TestScreen* screen;
   std::vector<qx::Framebuffer> pictures;
 };
 

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
+#include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -67,6 +69,24 @@ inline qx::StepTable LoadedTable(std::initializer_list<qx::Vec3> moments, qx::Sa
   for (int i = 1; i <= t.count; ++i) qx::RecomputeStep(t, i);
   return t;
 }
+
+// orthex's state with a sample, on a screen that the test drives; the view
+// under test runs on it with a text console that has no input.
+struct ViewHarness {
+  ViewHarness(std::unique_ptr<TestScreen> s, qx::StepTable table, const std::string& name) {
+    screen = s.get();
+    state.screen_type = "E";
+    state.graphics = std::move(s);
+    state.table = std::move(table);
+    state.table.header.name = name;
+  }
+
+  std::istringstream in;
+  std::ostringstream out;
+  qx::StreamConsole text{in, out};
+  OrthexState state;
+  TestScreen* screen;
+};
 
 // The sample as a .QXD file, named as its header.
 inline void WriteSampleFile(const std::filesystem::path& folder, qx::StepTable table,

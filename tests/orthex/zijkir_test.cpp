@@ -151,22 +151,13 @@ TEST(ViewText, BlankStepNamesAreTheNrmInTheStepListAndTheFitBlock) {
 }
 
 // The view on a screen that the test drives.
-struct ViewOnScreen {
-  explicit ViewOnScreen(std::unique_ptr<test::TestScreen> s) {
-    screen = s.get();
-    state.screen_type = "E";
-    state.graphics = std::move(s);
-    state.table = test::LoadedTable({{4e-8f, 1e-8f, 2e-8f}, {3e-8f, 1e-8f, 1e-8f},
-                                     {2e-8f, 0, 1e-8f}, {1e-8f, 0, 0}});
-    state.table.header.name = "VIEW";
-  }
+struct ViewOnScreen : test::ViewHarness {
+  explicit ViewOnScreen(std::unique_ptr<test::TestScreen> s)
+      : ViewHarness(std::move(s),
+                    test::LoadedTable({{4e-8f, 1e-8f, 2e-8f}, {3e-8f, 1e-8f, 1e-8f},
+                                       {2e-8f, 0, 1e-8f}, {1e-8f, 0, 0}}),
+                    "VIEW") {}
   void Run() { ZijderveldView(text, state); }
-
-  std::istringstream in;
-  std::ostringstream out;
-  qx::StreamConsole text{in, out};
-  OrthexState state;
-  test::TestScreen* screen;
 };
 
 TEST(ZijderveldView, KeyDuringTheDrawingEndsItAndIsTheNextCommand) {
