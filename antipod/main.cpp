@@ -2,10 +2,10 @@
 // above 360 ends it.
 #include <variant>
 
-#include "console.h"
-#include "reversal.h"
-#include "rinput.h"
-#include "textfmt.h"
+#include "platform/console.h"
+#include "antipod/reversal.h"
+#include "lib/rinput.h"
+#include "lib/textfmt.h"
 
 namespace antipod {
 namespace {

@@ -1,8 +1,8 @@
-#include "reversal.h"
+#include "antipod/reversal.h"
 
 #include <cmath>
 
-#include "qxutils.h"
+#include "lib/qxutils.h"
 
 namespace antipod {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "kirsub.h"
+#include "orthex/kirsub.h"
 
 namespace {
 

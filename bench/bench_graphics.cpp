@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "ecran.h"
-#include "memoryscreen.h"
-#include "sdlscreen.h"
+#include "orthex/ecran.h"
+#include "bench/memoryscreen.h"
+#include "platform/graphics/sdlscreen.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <sstream>
 #include <string>
 
-#include "loader.h"
-#include "qxfiles.h"
-#include "sampleio.h"
-#include "streamconsole.h"
+#include "lib/loader.h"
+#include "lib/qxfiles.h"
+#include "lib/sampleio.h"
+#include "platform/streamconsole.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include <cmath>
 #include <string>
 
-#include "loader.h"
-#include "memoryscreen.h"
-#include "state.h"
-#include "viewcore.h"
-#include "sterkir.h"
-#include "zijkir.h"
+#include "lib/loader.h"
+#include "bench/memoryscreen.h"
+#include "orthex/state.h"
+#include "orthex/viewcore.h"
+#include "orthex/sterkir.h"
+#include "orthex/zijkir.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "graphicsscreen.h"
+#include "platform/graphics/graphicsscreen.h"
 
 namespace qx::bench {
 

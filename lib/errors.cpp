@@ -1,9 +1,9 @@
-#include "errors.h"
+#include "lib/errors.h"
 
 #include <cmath>
 #include <map>
 
-#include "textfmt.h"
+#include "lib/textfmt.h"
 
 namespace qx {
 namespace {

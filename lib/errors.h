@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "console.h"
+#include "platform/console.h"
 
 namespace qx {
 

@@ -1,4 +1,4 @@
-#include "fnmaj.h"
+#include "lib/fnmaj.h"
 
 namespace qx {
 

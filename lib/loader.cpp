@@ -1,11 +1,11 @@
-#include "loader.h"
+#include "lib/loader.h"
 
 #include <cmath>
 #include <cstdlib>
 
-#include "rinput.h"
-#include "sampleio.h"
-#include "screentext.h"
+#include "lib/rinput.h"
+#include "lib/sampleio.h"
+#include "lib/screentext.h"
 
 namespace qx {
 namespace {

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "console.h"
-#include "qxfiles.h"
-#include "steptable.h"
+#include "platform/console.h"
+#include "lib/qxfiles.h"
+#include "lib/steptable.h"
 
 namespace qx {
 

@@ -1,8 +1,8 @@
-#include "projection.h"
+#include "lib/projection.h"
 
 #include <cmath>
 
-#include "qxutils.h"
+#include "lib/qxutils.h"
 
 namespace qx {
 

@@ -1,14 +1,14 @@
-#include "qxfiles.h"
+#include "lib/qxfiles.h"
 
 #include <algorithm>
 #include <ctime>
 
-#include "dirlist.h"
-#include "fnmaj.h"
-#include "rinput.h"
-#include "sampleio.h"
-#include "screentext.h"
-#include "textfmt.h"
+#include "platform/dirlist.h"
+#include "lib/fnmaj.h"
+#include "lib/rinput.h"
+#include "lib/sampleio.h"
+#include "lib/screentext.h"
+#include "lib/textfmt.h"
 
 namespace qx {
 namespace {

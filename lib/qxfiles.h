@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "console.h"
-#include "steptable.h"
+#include "platform/console.h"
+#include "lib/steptable.h"
 
 namespace qx {
 

@@ -1,4 +1,4 @@
-#include "qxutils.h"
+#include "lib/qxutils.h"
 
 #include <cmath>
 

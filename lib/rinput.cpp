@@ -1,10 +1,10 @@
-#include "rinput.h"
+#include "lib/rinput.h"
 
 #include <cctype>
 #include <cmath>
 
-#include "fnmaj.h"
-#include "textfmt.h"
+#include "lib/fnmaj.h"
+#include "lib/textfmt.h"
 
 namespace qx {
 namespace {

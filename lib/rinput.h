@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "console.h"
+#include "platform/console.h"
 
 namespace qx {
 

@@ -1,12 +1,12 @@
-#include "sampleio.h"
+#include "lib/sampleio.h"
 
 #include <cmath>
 #include <cstdio>
 #include <memory>
 #include <system_error>
 
-#include "rinput.h"
-#include "textfmt.h"
+#include "lib/rinput.h"
+#include "lib/textfmt.h"
 
 namespace qx {
 namespace fs = std::filesystem;

@@ -15,8 +15,8 @@
 #include <string_view>
 #include <vector>
 
-#include "console.h"
-#include "steptable.h"
+#include "platform/console.h"
+#include "lib/steptable.h"
 
 namespace qx {
 

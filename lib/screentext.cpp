@@ -1,4 +1,4 @@
-#include "screentext.h"
+#include "lib/screentext.h"
 
 namespace qx {
 

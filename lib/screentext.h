@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console.h"
+#include "platform/console.h"
 
 namespace qx {
 

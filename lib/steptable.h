@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "errors.h"
-#include "qxutils.h"
+#include "lib/errors.h"
+#include "lib/qxutils.h"
 
 namespace qx {
 

@@ -1,8 +1,8 @@
-#include "stepvalue.h"
+#include "lib/stepvalue.h"
 
 #include <cmath>
 
-#include "rinput.h"
+#include "lib/rinput.h"
 
 namespace qx {
 namespace {

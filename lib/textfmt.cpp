@@ -2,13 +2,13 @@
 // significant decimal digits of a single and then handled as a digit string,
 // so that rounding follows the printed digits, never the binary value
 // (-99.95 as a single is -99.9499969 but rounds like -99.95000).
-#include "textfmt.h"
+#include "lib/textfmt.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
-#include "errors.h"
+#include "lib/errors.h"
 
 namespace qx {
 namespace {

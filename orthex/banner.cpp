@@ -1,9 +1,9 @@
-#include "banner.h"
+#include "orthex/banner.h"
 
 #include <string>
 #include <vector>
 
-#include "screentext.h"
+#include "lib/screentext.h"
 
 namespace orthex {
 

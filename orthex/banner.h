@@ -1,7 +1,7 @@
 // The fixed texts of orthex: banner, principal menu, help and option line.
 #pragma once
 
-#include "console.h"
+#include "platform/console.h"
 
 namespace orthex {
 

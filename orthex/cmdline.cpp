@@ -1,7 +1,7 @@
-#include "cmdline.h"
+#include "orthex/cmdline.h"
 
-#include "fnmaj.h"
-#include "rinput.h"
+#include "lib/fnmaj.h"
+#include "lib/rinput.h"
 
 namespace orthex {
 namespace {

@@ -1,9 +1,9 @@
-#include "constraints.h"
+#include "orthex/constraints.h"
 
 #include <cmath>
 #include <string>
 
-#include "rinput.h"
+#include "lib/rinput.h"
 
 namespace orthex {
 namespace {

@@ -1,10 +1,10 @@
 // Sector constraints: the two ends of the arc of a fitted great circle.
 #pragma once
 
-#include "console.h"
-#include "kirsub.h"
-#include "qxutils.h"
-#include "steptable.h"
+#include "platform/console.h"
+#include "orthex/kirsub.h"
+#include "lib/qxutils.h"
+#include "lib/steptable.h"
 
 namespace orthex {
 

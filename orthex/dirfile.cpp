@@ -1,4 +1,4 @@
-#include "dirfile.h"
+#include "orthex/dirfile.h"
 
 #include <cerrno>
 #include <cmath>
@@ -7,10 +7,10 @@
 #include <memory>
 #include <system_error>
 
-#include "errors.h"
-#include "fnmaj.h"
-#include "rinput.h"
-#include "textfmt.h"
+#include "lib/errors.h"
+#include "lib/fnmaj.h"
+#include "lib/rinput.h"
+#include "lib/textfmt.h"
 
 namespace orthex {
 namespace {

@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "console.h"
-#include "kirsub.h"
-#include "steptable.h"
+#include "platform/console.h"
+#include "orthex/kirsub.h"
+#include "lib/steptable.h"
 
 namespace orthex {
 

@@ -1,4 +1,4 @@
-#include "ecran.h"
+#include "orthex/ecran.h"
 
 #include <cmath>
 #include <string>

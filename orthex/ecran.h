@@ -8,8 +8,8 @@
 #include <memory>
 #include <string_view>
 
-#include "console.h"
-#include "graphicsscreen.h"
+#include "platform/console.h"
+#include "platform/graphics/graphicsscreen.h"
 
 namespace orthex {
 

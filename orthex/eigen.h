@@ -5,7 +5,7 @@
 #include <array>
 #include <span>
 
-#include "qxutils.h"
+#include "lib/qxutils.h"
 
 namespace orthex {
 

@@ -1,11 +1,11 @@
-#include "kirsub.h"
+#include "orthex/kirsub.h"
 
 #include <cmath>
 #include <vector>
 
-#include "eigen.h"
-#include "rinput.h"
-#include "textfmt.h"
+#include "orthex/eigen.h"
+#include "lib/rinput.h"
+#include "lib/textfmt.h"
 
 namespace orthex {
 namespace {

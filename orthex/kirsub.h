@@ -14,10 +14,10 @@
 #include <string>
 #include <string_view>
 
-#include "console.h"
-#include "errors.h"
-#include "qxutils.h"
-#include "steptable.h"
+#include "platform/console.h"
+#include "lib/errors.h"
+#include "lib/qxutils.h"
+#include "lib/steptable.h"
 
 namespace orthex {
 

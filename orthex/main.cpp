@@ -1,8 +1,8 @@
 #include <string>
 #include <vector>
 
-#include "console.h"
-#include "shell.h"
+#include "platform/console.h"
+#include "orthex/shell.h"
 
 int main(int argc, char** argv) {
   const auto console = qx::OpenConsole();

@@ -1,16 +1,16 @@
-#include "shell.h"
+#include "orthex/shell.h"
 
-#include "banner.h"
-#include "clock.h"
-#include "cmdline.h"
-#include "dirfile.h"
-#include "errors.h"
-#include "fnmaj.h"
-#include "loader.h"
-#include "qxfiles.h"
-#include "rinput.h"
-#include "sterkir.h"
-#include "zijkir.h"
+#include "orthex/banner.h"
+#include "platform/clock.h"
+#include "orthex/cmdline.h"
+#include "orthex/dirfile.h"
+#include "lib/errors.h"
+#include "lib/fnmaj.h"
+#include "lib/loader.h"
+#include "lib/qxfiles.h"
+#include "lib/rinput.h"
+#include "orthex/sterkir.h"
+#include "orthex/zijkir.h"
 
 namespace orthex {
 namespace {

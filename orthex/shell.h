@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "console.h"
-#include "state.h"
+#include "platform/console.h"
+#include "orthex/state.h"
 
 namespace orthex {
 

@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "graphicsscreen.h"
-#include "kirsub.h"
-#include "qxfiles.h"
-#include "steptable.h"
+#include "platform/graphics/graphicsscreen.h"
+#include "orthex/kirsub.h"
+#include "lib/qxfiles.h"
+#include "lib/steptable.h"
 
 namespace orthex {
 

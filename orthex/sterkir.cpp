@@ -1,4 +1,4 @@
-#include "sterkir.h"
+#include "orthex/sterkir.h"
 
 #include <algorithm>
 #include <array>
@@ -6,9 +6,9 @@
 #include <cmath>
 #include <string_view>
 
-#include "kirsub.h"
-#include "projection.h"
-#include "stepvalue.h"
+#include "orthex/kirsub.h"
+#include "lib/projection.h"
+#include "lib/stepvalue.h"
 
 namespace orthex {
 namespace {

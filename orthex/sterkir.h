@@ -6,10 +6,10 @@
 
 #include <vector>
 
-#include "ecran.h"
-#include "qxutils.h"
-#include "state.h"
-#include "viewcore.h"
+#include "orthex/ecran.h"
+#include "lib/qxutils.h"
+#include "orthex/state.h"
+#include "orthex/viewcore.h"
 
 namespace orthex {
 

@@ -1,14 +1,14 @@
-#include "viewcore.h"
+#include "orthex/viewcore.h"
 
 #include <utility>
 
-#include "constraints.h"
-#include "dirfile.h"
-#include "fnmaj.h"
-#include "kirsub.h"
-#include "loader.h"
-#include "screentext.h"
-#include "textfmt.h"
+#include "orthex/constraints.h"
+#include "orthex/dirfile.h"
+#include "lib/fnmaj.h"
+#include "orthex/kirsub.h"
+#include "lib/loader.h"
+#include "lib/screentext.h"
+#include "lib/textfmt.h"
 
 namespace orthex {
 namespace {

@@ -12,10 +12,10 @@
 #include <string>
 #include <string_view>
 
-#include "console.h"
-#include "ecran.h"
-#include "graphicsscreen.h"
-#include "state.h"
+#include "platform/console.h"
+#include "orthex/ecran.h"
+#include "platform/graphics/graphicsscreen.h"
+#include "orthex/state.h"
 
 namespace orthex {
 

@@ -1,12 +1,12 @@
-#include "zijkir.h"
+#include "orthex/zijkir.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <string_view>
 
-#include "errors.h"
-#include "textfmt.h"
+#include "lib/errors.h"
+#include "lib/textfmt.h"
 
 namespace orthex {
 namespace {

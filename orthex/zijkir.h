@@ -7,12 +7,12 @@
 #include <span>
 #include <vector>
 
-#include "ecran.h"
-#include "kirsub.h"
-#include "qxutils.h"
-#include "state.h"
-#include "steptable.h"
-#include "viewcore.h"
+#include "orthex/ecran.h"
+#include "orthex/kirsub.h"
+#include "lib/qxutils.h"
+#include "orthex/state.h"
+#include "lib/steptable.h"
+#include "orthex/viewcore.h"
 
 namespace orthex {
 

@@ -1,11 +1,11 @@
-#include "console.h"
+#include "platform/console.h"
 
 #include <unistd.h>
 
 #include <iostream>
 
-#include "streamconsole.h"
-#include "terminalconsole.h"
+#include "platform/streamconsole.h"
+#include "platform/terminalconsole.h"
 
 namespace qx {
 

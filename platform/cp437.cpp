@@ -1,5 +1,5 @@
 // Code page 437, the character set of the PC screen and of the data files.
-#include "cp437.h"
+#include "platform/cp437.h"
 
 #include <array>
 #include <cstdint>

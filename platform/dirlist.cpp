@@ -1,4 +1,4 @@
-#include "dirlist.h"
+#include "platform/dirlist.h"
 
 #include <system_error>
 

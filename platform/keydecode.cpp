@@ -1,7 +1,7 @@
-#include "keydecode.h"
+#include "platform/keydecode.h"
 
-#include "console.h"
-#include "cp437.h"
+#include "platform/console.h"
+#include "platform/cp437.h"
 
 namespace qx {
 namespace {

@@ -1,9 +1,9 @@
-#include "streamconsole.h"
+#include "platform/streamconsole.h"
 
 #include <utility>
 
-#include "cp437.h"
-#include "keydecode.h"
+#include "platform/cp437.h"
+#include "platform/keydecode.h"
 
 namespace qx {
 

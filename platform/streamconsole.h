@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-#include "console.h"
+#include "platform/console.h"
 
 namespace qx {
 

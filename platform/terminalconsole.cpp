@@ -1,4 +1,4 @@
-#include "terminalconsole.h"
+#include "platform/terminalconsole.h"
 
 #include <poll.h>
 #include <unistd.h>
@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "cp437.h"
-#include "keydecode.h"
+#include "platform/cp437.h"
+#include "platform/keydecode.h"
 
 namespace qx {
 namespace {

@@ -12,7 +12,7 @@
 
 #include <string>
 
-#include "console.h"
+#include "platform/console.h"
 
 namespace qx {
 

@@ -1,6 +1,6 @@
-#include "angles.h"
+#include "reckon/angles.h"
 
-#include "errors.h"
+#include "lib/errors.h"
 
 namespace reckon {
 

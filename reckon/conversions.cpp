@@ -1,6 +1,6 @@
-#include "conversions.h"
+#include "reckon/conversions.h"
 
-#include "angles.h"
+#include "reckon/angles.h"
 
 namespace reckon {
 

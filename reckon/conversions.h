@@ -1,7 +1,7 @@
 // Polar and Cartesian forms of a vector (declination, inclination, length).
 #pragma once
 
-#include "qxutils.h"
+#include "lib/qxutils.h"
 
 namespace reckon {
 

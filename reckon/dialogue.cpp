@@ -1,7 +1,7 @@
-#include "dialogue.h"
+#include "reckon/dialogue.h"
 
-#include "errors.h"
-#include "rinput.h"
+#include "lib/errors.h"
+#include "lib/rinput.h"
 
 namespace reckon {
 namespace {

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console.h"
+#include "platform/console.h"
 
 namespace reckon {
 

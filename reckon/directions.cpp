@@ -1,9 +1,9 @@
-#include "directions.h"
+#include "reckon/directions.h"
 
 #include <cmath>
 
-#include "angles.h"
-#include "errors.h"
+#include "reckon/angles.h"
+#include "lib/errors.h"
 
 namespace reckon {
 namespace {

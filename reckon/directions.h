@@ -3,8 +3,8 @@
 // pole. Degrees; declination clockwise from north, inclination down.
 #pragma once
 
-#include "poles.h"
-#include "qxutils.h"
+#include "reckon/poles.h"
+#include "lib/qxutils.h"
 
 namespace reckon {
 

@@ -1,6 +1,6 @@
 // reckon: a menu of paleomagnetic calculations.
-#include "console.h"
-#include "shell.h"
+#include "platform/console.h"
+#include "reckon/shell.h"
 
 int main() {
   const auto console = qx::OpenConsole();

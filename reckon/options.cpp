@@ -1,16 +1,16 @@
-#include "options.h"
+#include "reckon/options.h"
 
 #include <optional>
 #include <string>
 
-#include "conversions.h"
-#include "dialogue.h"
-#include "directions.h"
-#include "fisher.h"
-#include "poles.h"
-#include "rinput.h"
-#include "tectonics.h"
-#include "textfmt.h"
+#include "reckon/conversions.h"
+#include "reckon/dialogue.h"
+#include "reckon/directions.h"
+#include "reckon/fisher.h"
+#include "reckon/poles.h"
+#include "lib/rinput.h"
+#include "reckon/tectonics.h"
+#include "lib/textfmt.h"
 
 namespace reckon {
 namespace {

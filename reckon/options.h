@@ -3,8 +3,8 @@
 // registers and leaving its results there.
 #pragma once
 
-#include "console.h"
-#include "registers.h"
+#include "platform/console.h"
+#include "reckon/registers.h"
 
 namespace reckon {
 

@@ -1,9 +1,9 @@
-#include "poles.h"
+#include "reckon/poles.h"
 
 #include <cmath>
 
-#include "angles.h"
-#include "errors.h"
+#include "reckon/angles.h"
+#include "lib/errors.h"
 
 namespace reckon {
 namespace {

@@ -5,7 +5,7 @@
 // Degrees; latitudes positive north, longitudes positive east.
 #pragma once
 
-#include "qxutils.h"
+#include "lib/qxutils.h"
 
 namespace reckon {
 

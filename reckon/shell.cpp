@@ -1,11 +1,11 @@
-#include "shell.h"
+#include "reckon/shell.h"
 
-#include "clock.h"
-#include "errors.h"
-#include "fnmaj.h"
-#include "options.h"
-#include "rinput.h"
-#include "screentext.h"
+#include "platform/clock.h"
+#include "lib/errors.h"
+#include "lib/fnmaj.h"
+#include "reckon/options.h"
+#include "lib/rinput.h"
+#include "lib/screentext.h"
 
 namespace reckon {
 namespace {

@@ -2,8 +2,8 @@
 // runs one dialogue per key with the registers of the run.
 #pragma once
 
-#include "console.h"
-#include "registers.h"
+#include "platform/console.h"
+#include "reckon/registers.h"
 
 namespace reckon {
 

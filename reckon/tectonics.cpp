@@ -1,10 +1,10 @@
-#include "tectonics.h"
+#include "reckon/tectonics.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "angles.h"
-#include "errors.h"
+#include "reckon/angles.h"
+#include "lib/errors.h"
 
 namespace reckon {
 namespace {

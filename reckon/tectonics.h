@@ -3,7 +3,7 @@
 // cratonal reference pole and the pole of the terrane.
 #pragma once
 
-#include "poles.h"
+#include "reckon/poles.h"
 
 namespace reckon {
 

@@ -31,12 +31,12 @@
 #include <string>
 #include <vector>
 
-#include "errors.h"
-#include "loader.h"
-#include "qxutils.h"
-#include "sampleio.h"
-#include "steptable.h"
-#include "textfmt.h"
+#include "lib/errors.h"
+#include "lib/loader.h"
+#include "lib/qxutils.h"
+#include "lib/sampleio.h"
+#include "lib/steptable.h"
+#include "lib/textfmt.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "framebuffer.h"
+#include "platform/graphics/framebuffer.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "graphicsscreen.h"
+#include "platform/graphics/graphicsscreen.h"
 
 namespace qx {
 namespace {

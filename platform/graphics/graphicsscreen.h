@@ -8,10 +8,10 @@
 #include <string>
 #include <string_view>
 
-#include "console.h"
-#include "framebuffer.h"
-#include "raster.h"
-#include "textgrid.h"
+#include "platform/console.h"
+#include "platform/graphics/framebuffer.h"
+#include "platform/graphics/raster.h"
+#include "platform/graphics/textgrid.h"
 
 namespace qx {
 

@@ -1,10 +1,10 @@
-#include "headlessscreen.h"
+#include "platform/graphics/headlessscreen.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
 
-#include "pngfile.h"
+#include "platform/graphics/pngfile.h"
 
 namespace qx {
 

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "graphicsscreen.h"
+#include "platform/graphics/graphicsscreen.h"
 
 namespace qx {
 

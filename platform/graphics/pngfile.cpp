@@ -1,4 +1,4 @@
-#include "pngfile.h"
+#include "platform/graphics/pngfile.h"
 
 #include <png.h>
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "framebuffer.h"
+#include "platform/graphics/framebuffer.h"
 
 namespace qx {
 

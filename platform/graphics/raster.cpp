@@ -1,4 +1,4 @@
-#include "raster.h"
+#include "platform/graphics/raster.h"
 
 #include <algorithm>
 #include <cmath>

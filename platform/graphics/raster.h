@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-#include "framebuffer.h"
+#include "platform/graphics/framebuffer.h"
 
 namespace qx {
 

@@ -2,9 +2,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "graphicsscreen.h"
-#include "headlessscreen.h"
-#include "sdlscreen.h"
+#include "platform/graphics/graphicsscreen.h"
+#include "platform/graphics/headlessscreen.h"
+#include "platform/graphics/sdlscreen.h"
 
 namespace qx {
 namespace {

@@ -1,11 +1,11 @@
-#include "sdlscreen.h"
+#include "platform/graphics/sdlscreen.h"
 
 #include <SDL.h>
 
 #include <cstdlib>
 #include <stdexcept>
 
-#include "cp437.h"
+#include "platform/cp437.h"
 
 namespace qx {
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "graphicsscreen.h"
+#include "platform/graphics/graphicsscreen.h"
 
 struct SDL_Window;
 struct SDL_Renderer;

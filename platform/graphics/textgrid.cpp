@@ -1,8 +1,8 @@
-#include "textgrid.h"
+#include "platform/graphics/textgrid.h"
 
 #include <algorithm>
 
-#include "console.h"
+#include "platform/console.h"
 
 namespace qx {
 

@@ -6,8 +6,8 @@
 
 #include <string_view>
 
-#include "font.h"
-#include "framebuffer.h"
+#include "platform/graphics/font.h"
+#include "platform/graphics/framebuffer.h"
 
 namespace qx {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "reversal.h"
-#include "scenario.h"
+#include "antipod/reversal.h"
+#include "tests/support/scenario.h"
 
 namespace antipod {
 namespace {

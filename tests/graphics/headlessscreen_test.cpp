@@ -1,4 +1,4 @@
-#include "headlessscreen.h"
+#include "platform/graphics/headlessscreen.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -7,10 +7,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "pixels.h"
-#include "pngfile.h"
-#include "scenario.h"
-#include "streamconsole.h"
+#include "tests/support/pixels.h"
+#include "platform/graphics/pngfile.h"
+#include "tests/support/scenario.h"
+#include "platform/streamconsole.h"
 
 // When SDL gives up on a display it leaves a buffer of the D-Bus library
 // behind; that is not ours to free.

@@ -1,11 +1,11 @@
-#include "raster.h"
+#include "platform/graphics/raster.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
-#include "pixels.h"
+#include "tests/support/pixels.h"
 
 namespace qx {
 namespace {

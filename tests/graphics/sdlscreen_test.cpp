@@ -1,6 +1,6 @@
 // The window back end, on SDL's dummy video driver (no display needed); the
 // keys are pushed into SDL's event queue as the window would get them.
-#include "sdlscreen.h"
+#include "platform/graphics/sdlscreen.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "textgrid.h"
+#include "platform/graphics/textgrid.h"
 
 #include <gtest/gtest.h>
 
-#include "pixels.h"
+#include "tests/support/pixels.h"
 
 namespace qx {
 namespace {

@@ -1,12 +1,12 @@
-#include "errors.h"
+#include "lib/errors.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <sstream>
 
-#include "scripted.h"
-#include "streamconsole.h"
+#include "tests/support/scripted.h"
+#include "platform/streamconsole.h"
 
 namespace qx {
 namespace {

@@ -1,4 +1,4 @@
-#include "fnmaj.h"
+#include "lib/fnmaj.h"
 
 #include <gtest/gtest.h>
 

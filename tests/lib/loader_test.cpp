@@ -1,14 +1,14 @@
-#include "loader.h"
+#include "lib/loader.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <sstream>
 
-#include "sampleio.h"
-#include "scenario.h"
-#include "scripted.h"
-#include "streamconsole.h"
+#include "lib/sampleio.h"
+#include "tests/support/scenario.h"
+#include "tests/support/scripted.h"
+#include "platform/streamconsole.h"
 
 namespace qx {
 namespace {

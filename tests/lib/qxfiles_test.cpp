@@ -1,13 +1,13 @@
-#include "qxfiles.h"
+#include "lib/qxfiles.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 
-#include "sampleio.h"
-#include "scenario.h"
-#include "scripted.h"
-#include "streamconsole.h"
+#include "lib/sampleio.h"
+#include "tests/support/scenario.h"
+#include "tests/support/scripted.h"
+#include "platform/streamconsole.h"
 
 namespace qx {
 namespace {

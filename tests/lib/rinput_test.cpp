@@ -1,10 +1,10 @@
-#include "rinput.h"
+#include "lib/rinput.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 
-#include "scripted.h"
+#include "tests/support/scripted.h"
 
 namespace qx {
 namespace {

@@ -1,13 +1,13 @@
-#include "sampleio.h"
+#include "lib/sampleio.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <sstream>
 
-#include "scenario.h"
-#include "scripted.h"
-#include "streamconsole.h"
+#include "tests/support/scenario.h"
+#include "tests/support/scripted.h"
+#include "platform/streamconsole.h"
 
 namespace qx {
 namespace {

@@ -1,8 +1,8 @@
-#include "stepvalue.h"
+#include "lib/stepvalue.h"
 
 #include <gtest/gtest.h>
 
-#include "projection.h"
+#include "lib/projection.h"
 
 namespace qx {
 namespace {

@@ -1,11 +1,11 @@
-#include "textfmt.h"
+#include "lib/textfmt.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 #include <vector>
 
-#include "errors.h"
+#include "lib/errors.h"
 
 namespace qx {
 namespace {

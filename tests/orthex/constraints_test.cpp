@@ -1,8 +1,8 @@
-#include "constraints.h"
+#include "orthex/constraints.h"
 
 #include <gtest/gtest.h>
 
-#include "fit_fixture.h"
+#include "tests/orthex/fit_fixture.h"
 
 namespace orthex {
 namespace {

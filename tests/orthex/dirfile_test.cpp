@@ -1,4 +1,4 @@
-#include "dirfile.h"
+#include "orthex/dirfile.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <limits>
 
-#include "fit_fixture.h"
-#include "rinput.h"
-#include "scenario.h"
+#include "tests/orthex/fit_fixture.h"
+#include "lib/rinput.h"
+#include "tests/support/scenario.h"
 
 namespace orthex {
 namespace {

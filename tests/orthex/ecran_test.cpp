@@ -1,13 +1,13 @@
-#include "ecran.h"
+#include "orthex/ecran.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <sstream>
 
-#include "headlessscreen.h"
-#include "pixels.h"
-#include "streamconsole.h"
+#include "platform/graphics/headlessscreen.h"
+#include "tests/support/pixels.h"
+#include "platform/streamconsole.h"
 
 namespace orthex {
 namespace {

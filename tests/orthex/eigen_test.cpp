@@ -1,4 +1,4 @@
-#include "eigen.h"
+#include "orthex/eigen.h"
 
 #include <gtest/gtest.h>
 

@@ -7,9 +7,9 @@
 #include <sstream>
 #include <string>
 
-#include "qxutils.h"
-#include "steptable.h"
-#include "scripted.h"
+#include "lib/qxutils.h"
+#include "lib/steptable.h"
+#include "tests/support/scripted.h"
 
 namespace orthex::test {
 

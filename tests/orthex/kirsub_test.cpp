@@ -1,11 +1,11 @@
-#include "kirsub.h"
+#include "orthex/kirsub.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <utility>
 
-#include "fit_fixture.h"
+#include "tests/orthex/fit_fixture.h"
 
 namespace orthex {
 namespace {

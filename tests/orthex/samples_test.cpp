@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string>
 
-#include "qxutils.h"
-#include "scenario.h"
+#include "lib/qxutils.h"
+#include "tests/support/scenario.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "cmdline.h"
-#include "scenario.h"
+#include "orthex/cmdline.h"
+#include "tests/support/scenario.h"
 
 namespace orthex {
 namespace {

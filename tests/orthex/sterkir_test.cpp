@@ -1,17 +1,17 @@
 // The stereographic view: the pieces of its picture, and the view itself on
 // a screen driven by the test.
-#include "sterkir.h"
+#include "orthex/sterkir.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <sstream>
 
-#include "framebuffer.h"
-#include "pixels.h"
-#include "projection.h"
-#include "streamconsole.h"
-#include "view_support.h"
+#include "platform/graphics/framebuffer.h"
+#include "tests/support/pixels.h"
+#include "lib/projection.h"
+#include "platform/streamconsole.h"
+#include "tests/orthex/view_support.h"
 
 namespace orthex {
 namespace {

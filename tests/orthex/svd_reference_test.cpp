@@ -8,8 +8,8 @@
 #include <random>
 #include <vector>
 
-#include "fit_fixture.h"
-#include "kirsub.h"
+#include "tests/orthex/fit_fixture.h"
+#include "orthex/kirsub.h"
 
 namespace orthex {
 namespace {

@@ -8,11 +8,11 @@
 #include <sstream>
 #include <string>
 
-#include "ecran.h"
-#include "headlessscreen.h"
-#include "pixels.h"
-#include "pngfile.h"
-#include "streamconsole.h"
+#include "orthex/ecran.h"
+#include "platform/graphics/headlessscreen.h"
+#include "tests/support/pixels.h"
+#include "platform/graphics/pngfile.h"
+#include "platform/streamconsole.h"
 
 namespace orthex {
 namespace {

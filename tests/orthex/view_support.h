@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "fit_fixture.h"
-#include "graphicsscreen.h"
-#include "loader.h"
-#include "sampleio.h"
-#include "scenario.h"
-#include "state.h"
+#include "tests/orthex/fit_fixture.h"
+#include "platform/graphics/graphicsscreen.h"
+#include "lib/loader.h"
+#include "lib/sampleio.h"
+#include "tests/support/scenario.h"
+#include "orthex/state.h"
 
 namespace orthex::test {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "view_support.h"
+#include "tests/orthex/view_support.h"
 
 namespace orthex {
 namespace {

@@ -1,15 +1,15 @@
 // The Zijderveld view: the pieces of its picture, and the view itself on a
 // screen driven by the test.
-#include "zijkir.h"
+#include "orthex/zijkir.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <sstream>
 
-#include "pixels.h"
-#include "streamconsole.h"
-#include "view_support.h"
+#include "tests/support/pixels.h"
+#include "platform/streamconsole.h"
+#include "tests/orthex/view_support.h"
 
 namespace orthex {
 namespace {

@@ -1,8 +1,8 @@
-#include "keydecode.h"
+#include "platform/keydecode.h"
 
 #include <gtest/gtest.h>
 
-#include "console.h"
+#include "platform/console.h"
 
 namespace qx {
 namespace {

@@ -1,4 +1,4 @@
-#include "streamconsole.h"
+#include "platform/streamconsole.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The terminal console, byte for byte on a pseudo-terminal of our own, and
 // in a real terminal: tmux runs a small program on 80 x 25, types into it
 // and reads the screen back.
-#include "terminalconsole.h"
+#include "platform/terminalconsole.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -17,7 +17,7 @@
 #include <memory>
 #include <thread>
 
-#include "scenario.h"
+#include "tests/support/scenario.h"
 
 namespace qx {
 namespace {

@@ -2,8 +2,8 @@
 // other side of terminalconsole_test, which types into it through tmux.
 #include <string>
 
-#include "console.h"
-#include "terminalconsole.h"
+#include "platform/console.h"
+#include "platform/terminalconsole.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "dialogue.h"
-#include "shell.h"
-#include "streamconsole.h"
+#include "reckon/dialogue.h"
+#include "reckon/shell.h"
+#include "platform/streamconsole.h"
 
 namespace reckon {
 namespace {

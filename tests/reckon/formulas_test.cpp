@@ -4,14 +4,14 @@
 
 #include <cmath>
 
-#include "angles.h"
-#include "conversions.h"
-#include "directions.h"
-#include "errors.h"
-#include "fisher.h"
-#include "poles.h"
-#include "scripted.h"
-#include "tectonics.h"
+#include "reckon/angles.h"
+#include "reckon/conversions.h"
+#include "reckon/directions.h"
+#include "lib/errors.h"
+#include "reckon/fisher.h"
+#include "reckon/poles.h"
+#include "tests/support/scripted.h"
+#include "reckon/tectonics.h"
 
 namespace reckon {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "framebuffer.h"
+#include "platform/graphics/framebuffer.h"
 
 namespace qx::test {
 

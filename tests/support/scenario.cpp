@@ -1,4 +1,4 @@
-#include "scenario.h"
+#include "tests/support/scenario.h"
 
 #include <fcntl.h>
 #include <poll.h>

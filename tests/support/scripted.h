@@ -5,8 +5,8 @@
 #include <sstream>
 #include <string>
 
-#include "errors.h"
-#include "streamconsole.h"
+#include "lib/errors.h"
+#include "platform/streamconsole.h"
 
 namespace qx::test {
 

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "scenario.h"
+#include "tests/support/scenario.h"
 
 namespace {
 

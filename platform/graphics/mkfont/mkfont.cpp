@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
     const auto small = Cp437Font(argv[4], argv[5], 8);
     std::ofstream out(argv[1]);
     out << "// Made by mkfont from the console-data fonts; not to be edited.\n"
-           "#include \"font.h\"\n\nnamespace qx {\nnamespace {\n\n";
+           "#include \"platform/graphics/font.h\"\n\nnamespace qx {\nnamespace {\n\n";
     WriteTable(out, "kGlyphs8x14", large);
     WriteTable(out, "kGlyphs8x8", small);
     out << "}  // namespace\n\n"
