@@ -1,6 +1,5 @@
 #include "lib/errors.h"
 
-#include <cmath>
 #include <map>
 
 #include "lib/textfmt.h"
@@ -48,10 +47,6 @@ const std::map<int, std::string>& Messages() {
 
 }  // namespace
 
-RunTimeError::RunTimeError(int number)
-    : std::runtime_error("run-time error " + std::to_string(number)),
-      number_(number) {}
-
 std::string ErrorMessage(int number) {
   const auto it = Messages().find(number);
   return it == Messages().end() ? std::string() : it->second;
@@ -69,23 +64,6 @@ void ShowError(Console& console, int number) {
   const std::string message = ErrorMessage(number);
   if (!message.empty()) console.PrintLine(message);
   console.NewLine();
-}
-
-float Divide(float numerator, float denominator) {
-  if (denominator == 0) throw RunTimeError(err::kDivisionByZero);
-  const float q = numerator / denominator;
-  if (!std::isfinite(q)) throw RunTimeError(err::kOverflow);
-  return q;
-}
-
-float SquareRoot(float x) {
-  if (x < 0) throw RunTimeError(err::kIllegalFunctionCall);
-  return std::sqrt(x);
-}
-
-float Logarithm(float x) {
-  if (x <= 0) throw RunTimeError(err::kIllegalFunctionCall);
-  return std::log(x);
 }
 
 }  // namespace qx

@@ -158,7 +158,7 @@ File OpenForWriting(const fs::path& file, const char* mode) {
   if (!f) {
     std::error_code ec;
     if (std::string_view(mode) == "wbx" && fs::exists(file, ec))
-      throw RunTimeError(58);  // file already exists
+      throw RunTimeError(err::kFileAlreadyExists);
     ThrowOpenError(file, false);
   }
   return f;

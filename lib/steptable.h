@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "lib/errors.h"
+#include "lib/runtimeerror.h"
 #include "lib/qxutils.h"
 
 namespace qx {

@@ -8,12 +8,11 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "lib/errors.h"
+#include "lib/runtimeerror.h"
 
 namespace qx {
 namespace {
 
-constexpr int kTypeMismatch = 13;
 
 // The value 0.d1d2d3... x 10^point; no digits means zero. The first digit is
 // never 0 and trailing zeros are dropped.
@@ -248,13 +247,13 @@ std::string ExponentNumber(const NumberField& f, Decimal x) {
 }
 
 std::string ApplyNumber(const NumberField& f, const UsingValue& v) {
-  if (!v.is_number()) throw RunTimeError(kTypeMismatch);
+  if (!v.is_number()) throw RunTimeError(err::kTypeMismatch);
   const Decimal x = SevenDigits(v.number());
   return f.exponent_digits ? ExponentNumber(f, x) : FixedNumber(f, x);
 }
 
 std::string ApplyText(int width, const UsingValue& v) {
-  if (v.is_number()) throw RunTimeError(kTypeMismatch);
+  if (v.is_number()) throw RunTimeError(err::kTypeMismatch);
   if (width < 0) return v.text();
   std::string s = v.text().substr(0, width);
   s.resize(width, ' ');

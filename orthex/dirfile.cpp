@@ -7,7 +7,7 @@
 #include <memory>
 #include <system_error>
 
-#include "lib/errors.h"
+#include "lib/runtimeerror.h"
 #include "lib/fnmaj.h"
 #include "lib/rinput.h"
 #include "lib/textfmt.h"

@@ -15,7 +15,7 @@
 #include <string_view>
 
 #include "platform/console.h"
-#include "lib/errors.h"
+#include "lib/runtimeerror.h"
 #include "lib/qxutils.h"
 #include "lib/steptable.h"
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "lib/errors.h"
+#include "lib/runtimeerror.h"
 #include "lib/textfmt.h"
 
 namespace orthex {

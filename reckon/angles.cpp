@@ -1,6 +1,6 @@
 #include "reckon/angles.h"
 
-#include "lib/errors.h"
+#include "lib/runtimeerror.h"
 
 namespace reckon {
 

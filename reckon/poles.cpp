@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "reckon/angles.h"
-#include "lib/errors.h"
+#include "lib/runtimeerror.h"
 
 namespace reckon {
 namespace {

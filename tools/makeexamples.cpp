@@ -31,7 +31,7 @@
 #include <string>
 #include <vector>
 
-#include "lib/errors.h"
+#include "lib/runtimeerror.h"
 #include "lib/loader.h"
 #include "lib/qxutils.h"
 #include "lib/sampleio.h"

@@ -5,7 +5,7 @@
 #include <limits>
 #include <vector>
 
-#include "lib/errors.h"
+#include "lib/runtimeerror.h"
 
 namespace qx {
 namespace {

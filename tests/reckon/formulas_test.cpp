@@ -7,7 +7,7 @@
 #include "reckon/angles.h"
 #include "reckon/conversions.h"
 #include "reckon/directions.h"
-#include "lib/errors.h"
+#include "lib/runtimeerror.h"
 #include "reckon/fisher.h"
 #include "reckon/poles.h"
 #include "tests/support/scripted.h"

@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string>
 
-#include "lib/errors.h"
+#include "lib/runtimeerror.h"
 #include "platform/streamconsole.h"
 
 namespace qx::test {
