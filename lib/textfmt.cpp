@@ -13,7 +13,6 @@
 namespace qx {
 namespace {
 
-
 // The value 0.d1d2d3... x 10^point; no digits means zero. The first digit is
 // never 0 and trailing zeros are dropped.
 struct Decimal {
