@@ -13,15 +13,16 @@ deps:
 
 build: deps
 	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
-	@cmake --build $(BUILD) -j $(JOBS)
+	@scripts/quiet-build $(BUILD) $(JOBS)
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-# orthex on a fresh copy of the example data, so the examples stay untouched.
+# orthex in its own copy of the example data (build/run), so that the
+# examples stay untouched and what a user writes there stays.
 run: build
-	@rm -rf $(BUILD)/run && cp -r examples $(BUILD)/run
-	cd $(BUILD)/run && ../orthex/orthex
+	@scripts/prepare-run examples $(BUILD)/run
+	@cd $(BUILD)/run && ../orthex/orthex
 
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
