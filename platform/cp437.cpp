@@ -7,6 +7,17 @@
 namespace qx {
 namespace {
 
+// The PC showed the bytes 1 to 31 and 127 as these pictures, not as
+// controls: the screens print them as text (the direction-file listing's
+// heading holds 127, a house).
+constexpr std::array<char16_t, 32> kLow = {
+    0x0000, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022,
+    0x25D8, 0x25CB, 0x25D9, 0x2642, 0x2640, 0x266A, 0x266B, 0x263C,
+    0x25BA, 0x25C4, 0x2195, 0x203C, 0x00B6, 0x00A7, 0x25AC, 0x21A8,
+    0x2191, 0x2193, 0x2192, 0x2190, 0x221F, 0x2194, 0x25B2, 0x25BC,
+};
+constexpr char16_t kHouse = 0x2302;  // byte 127
+
 // Unicode code points of the bytes 128 to 255.
 constexpr std::array<char16_t, 128> kHigh = {
     0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7,
@@ -43,11 +54,16 @@ void AppendUtf8(std::string& out, char32_t cp) {
 }  // namespace
 
 char32_t Cp437ToUnicode(unsigned char c) {
+  if (c < 32) return kLow[c];
+  if (c == 127) return kHouse;
   return c < 128 ? c : kHigh[c - 128];
 }
 
 int UnicodeToCp437(char32_t cp) {
   if (cp < 128) return static_cast<int>(cp);
+  if (cp == kHouse) return 127;
+  for (int i = 1; i < 32; ++i)
+    if (kLow[i] == cp) return i;
   for (int i = 0; i < 128; ++i)
     if (kHigh[i] == cp) return 128 + i;
   return -1;

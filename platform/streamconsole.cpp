@@ -16,7 +16,7 @@ void StreamConsole::Print(std::string_view text) {
   for (char c : text) {
     const auto pos = static_cast<std::size_t>(column_ - 1);
     if (line_.size() <= pos) line_.resize(pos + 1, ' ');
-    line_[pos] = c;
+    line_[pos] = c == '\0' ? ' ' : c;  // the other controls print as pictures
     if (++column_ > kScreenColumns) NewLine();  // the screen wraps at 80
   }
 }

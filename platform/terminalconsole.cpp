@@ -182,9 +182,9 @@ void TerminalConsole::Flush() {
 
 void TerminalConsole::Print(std::string_view text) {
   for (char c : text) {
-    // Control bytes would be taken by the terminal as commands: a file name
-    // or comment holding ESC must not reprogram the screen.
-    if (IsControl(c)) c = ' ';
+    // Bytes below 32 and 127 are shown as the PC's pictures, so that a file
+    // name or comment holding ESC never reprograms the screen; 0 is blank.
+    if (c == '\0') c = ' ';
     Emit(Cp437ToUtf8(std::string_view(&c, 1)));
     Advance();
   }

@@ -22,7 +22,7 @@ using test::TableOf;
 
 // The heading of the listing: its character 127 is passed to the screen as it is.
 constexpr const char* kHeading =
-    "Sample  Code      Steps   N   Dg    Ig    Ds    Is     \x7f        Comment\n";
+    "Sample  Code      Steps   N   Dg    Ig    Ds    Is     \u2302        Comment\n";
 
 // Runs the test in a fresh working directory, where the direction file goes.
 struct InTempDir : ::testing::Test {
@@ -303,7 +303,7 @@ TEST(OrthexDirectionFileCommands, ListMissingFileThenChooseAnotherAndList) {
                        "Output file name [.DIR] (default: ORTHEX) : site3\n"),
             std::string::npos);
   EXPECT_NE(r.out.find("Option (default: R) : L\n"
-                       "Sample  Code      Steps   N   Dg    Ig    Ds    Is     \x7f        Comment\n"
+                       "Sample  Code      Steps   N   Dg    Ig    Ds    Is     \u2302        Comment\n"
                        "B7      GC Kir T100-T300  3  10.0  20.0  11.0  21.0   3.0       \n"
                        "B8     Dir Kir T100-T600  6  40.0  45.0  46.6  64.5   0.0       x\n"),
             std::string::npos)

@@ -30,6 +30,10 @@ TEST(Cp437Test, KnownCharacters) {
       {0xE1, "\u00DF"},  // sharp s, the PC's beta
       {0xBA, "\u2551"},  // double vertical box line
       {0xC4, "\u2500"},  // single horizontal box line
+      {0x7F, "\u2302"},  // house, in the direction-file heading
+      {0x1A, "\u2192"},  // right arrow, the mark of a cut text
+      {0x01, "\u263A"},  // smiling face
+      {0x1B, "\u2190"},  // ESC is a left arrow, never a command
   };
   for (const Case& c : cases) {
     const std::string byte(1, static_cast<char>(c.byte));

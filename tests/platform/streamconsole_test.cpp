@@ -125,5 +125,10 @@ TEST_F(StreamConsoleTest, OutputIsUtf8WithoutEscapeCodes) {
   EXPECT_EQ(out(), "\u2554\u2550\u2557 D=12\u00B0 \u03B195 caf\u00E9\n\u00DF\n");
 }
 
+TEST_F(StreamConsoleTest, ControlBytesPrintAsThePcsPictures) {
+  console_.PrintLine(std::string("Is     \x7f  \x1b[2J\x1a\0.", 15));
+  EXPECT_EQ(out(), "Is     \u2302  \u2190[2J\u2192 .\n");
+}
+
 }  // namespace
 }  // namespace qx

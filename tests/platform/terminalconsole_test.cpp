@@ -101,8 +101,8 @@ TEST_F(TerminalConsoleBytesTest, WrapsAfterTheEightiethColumn) {
 }
 
 TEST_F(TerminalConsoleBytesTest, ControlBytesInTextAreNotSentAsCommands) {
-  console_->PrintLine("AB\x1b[2J\aC");
-  EXPECT_EQ(Written(), "AB [2J C\r\n");
+  console_->PrintLine(std::string("AB\x1b[2J\aC\x7f\0D", 11));
+  EXPECT_EQ(Written(), "AB\u2190[2J\u2022C\u2302 D\r\n");  // the PC's pictures
 }
 
 TEST_F(TerminalConsoleBytesTest, ReadLineEditsEchoesAndConvertsUtf8) {
