@@ -126,7 +126,7 @@ TEST_F(StreamConsoleTest, OutputIsUtf8WithoutEscapeCodes) {
 }
 
 TEST_F(StreamConsoleTest, ControlBytesPrintAsThePcsPictures) {
-  console_.PrintLine(std::string("Is     \x7f  \x1b[2J\x1a\0.", 15));
+  console_.PrintLine(std::string("Is     \x7f  \x1b[2J\x1a\0.", 17));
   EXPECT_EQ(out(), "Is     \u2302  \u2190[2J\u2192 .\n");
 }
 
