@@ -56,7 +56,7 @@ void HeadlessScreen::Screenshot() {
   const std::filesystem::path path = std::filesystem::path(folder_) / name;
   std::error_code error;
   std::filesystem::create_directories(folder_, error);
-  if (!WritePng(framebuffer(), path.string())) {
+  if (!WritePng(framebuffer(), path.string(), PngShape::kMonitor)) {
     failed_ = true;
     text_.PrintLine("Cannot write the screen picture " + path.string());
     return;

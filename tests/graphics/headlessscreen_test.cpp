@@ -87,6 +87,33 @@ TEST_F(ScriptedHeadlessTest, SavesANumberedPictureEachTimeItWaits) {
   EXPECT_EQ(std::vector<std::uint8_t>(last.pixels().begin(), last.pixels().end()), shown);
 }
 
+// Width and height from a PNG file's header.
+std::pair<int, int> PngSize(const std::filesystem::path& file) {
+  const std::string bytes = test::ReadFile(file);
+  const auto be32 = [&](std::size_t at) {
+    int v = 0;
+    for (std::size_t i = 0; i < 4; ++i) v = v * 256 + static_cast<unsigned char>(bytes.at(at + i));
+    return v;
+  };
+  return {be32(16), be32(20)};
+}
+
+TEST_F(ScriptedHeadlessTest, PicturesHaveTheMonitorsShapeInBothModes) {
+  for (ScreenMode mode : {ScreenMode::kEga, ScreenMode::kCga}) {
+    test::TempDir dir;
+    const std::filesystem::path folder = std::filesystem::path(dir.path()) / "shots";
+    HeadlessScreen screen(mode, text, folder.string());
+    const int bottom = screen.framebuffer().height() - 1;
+    screen.raster().Line(0, bottom, 639, bottom);  // the last row reaches the picture's foot
+    screen.ReadKey();
+    EXPECT_EQ(PngSize(folder / "0001.png"), std::make_pair(640, 480));
+    Framebuffer back(mode);
+    ASSERT_TRUE(ReadPng((folder / "0001.png").string(), back));
+    EXPECT_TRUE(std::equal(back.pixels().begin(), back.pixels().end(),
+                           screen.framebuffer().pixels().begin()));
+  }
+}
+
 TEST_F(HeadlessScreenTest, APictureThatCannotBeWrittenIsReportedOnce) {
   in.str("ab");
   test::TempDir dir;

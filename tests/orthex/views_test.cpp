@@ -92,7 +92,8 @@ TEST(ZijderveldScenario, HerculesDrawsOnTheTwoHundredLineScreen) {
   EXPECT_EQ(Count(r.out, kPrompt), 2u);
   const std::string png = qx::test::ReadFile(dir / "shots" / "0001.png");
   ASSERT_GT(png.size(), 24u);
-  EXPECT_EQ(png.substr(16, 8), std::string("\0\0\x02\x80\0\0\0\xc8", 8));  // 640 x 200
+  EXPECT_EQ(png.substr(16, 8), std::string("\0\0\x02\x80\0\0\x01\xe0", 8));  // 640 x 480
+  EXPECT_EQ(png.substr(33, 8), std::string("\0\0\0\x06PLTE", 8));  // in two colours
 }
 
 TEST(ZijderveldScenario, DistancesAfterALineAndRefusals) {
