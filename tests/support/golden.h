@@ -4,7 +4,8 @@
 // After a deliberate change of what they show, one command writes them anew:
 // `make golden` runs the golden tests with QX_REGENERATE_GOLDEN=1, and each
 // writes its file instead of comparing. Golden tests have "Golden" in their
-// name, so that the command finds them.
+// name, so that the command finds them. Compressed bytes (PNG) depend on the
+// compression library as well: a new one may ask for the same regeneration.
 #pragma once
 
 #include <filesystem>
