@@ -4,7 +4,7 @@ JOBS  ?= $(shell nproc)
 PREFIX ?= /usr/local
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build test run install clean
+.PHONY: all deps build test golden run install clean
 
 all: build
 
@@ -17,6 +17,12 @@ build: deps
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# After a deliberate change of what the golden tests compare (pictures of
+# the screen, plot files): they write tests/golden/ anew instead of comparing.
+# Look at `git diff --stat tests/golden` before committing.
+golden: build
+	cd $(BUILD) && QX_REGENERATE_GOLDEN=1 ctest -R Golden --output-on-failure -j $(JOBS)
 
 # orthex in its own copy of the example data (build/run), so that the
 # examples stay untouched and what a user writes there stays.

@@ -2,7 +2,9 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <iostream>
+#include <string_view>
 
 #include "platform/streamconsole.h"
 #include "platform/terminalconsole.h"
@@ -18,8 +20,19 @@ void Console::NextZone() {
   Print(std::string(static_cast<std::size_t>(next - Column()), ' '));
 }
 
+namespace {
+
+// A terminal that calls itself dumb, or does not say what it is, may not
+// understand escape sequences (an editor's shell buffer, a bare `env -i`).
+bool TakesEscapeCodes() {
+  const char* term = std::getenv("TERM");
+  return term != nullptr && *term != '\0' && std::string_view(term) != "dumb";
+}
+
+}  // namespace
+
 std::unique_ptr<Console> OpenConsole() {
-  if (isatty(0) && isatty(1)) return std::make_unique<TerminalConsole>(0, 1);
+  if (isatty(0) && isatty(1) && TakesEscapeCodes()) return std::make_unique<TerminalConsole>(0, 1);
   return std::make_unique<StreamConsole>(std::cin, std::cout);
 }
 

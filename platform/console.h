@@ -87,7 +87,8 @@ class Console {
 };
 
 // The console of this process: a terminal when standard input and output are
-// one, otherwise the plain form for pipes and files.
+// one and TERM names a terminal other than "dumb", otherwise the plain form
+// for pipes and files.
 std::unique_ptr<Console> OpenConsole();
 
 }  // namespace qx

@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "antipod/reversal.h"
-#include "tests/support/scenario.h"
+#include "tests/support/scenariotable.h"
 
 namespace antipod {
 namespace {
-
-
 
 const std::string kDefaults(8, '\n');  // Enter to all eight questions
 
@@ -50,40 +49,45 @@ TEST(ReversalTest, BrokenConditionsAreNamed) {
   }
 }
 
-TEST(AntipodProgram, DefaultsPrintBothLinesAndAbove360Ends) {
-  const auto r = qx::test::Run(QX_BIN_ANTIPOD, kDefaults + "361\n");
-  EXPECT_EQ(r.status, 0);
-  EXPECT_NE(r.out.find("Dec 1 (d\xC3\xA9" "faut =  91.5 ) : "), std::string::npos);
-  EXPECT_NE(r.out.find("angular separation (gamma) =  25.5"), std::string::npos);
-  EXPECT_NE(r.out.find("Separation critique \xC3\xA0 95% (gamma c) =  5.69"),
-            std::string::npos);
-  // 361 ends at once: the second cycle asks nothing after it.
-  EXPECT_EQ(r.out.find("Inc 1", r.out.find("361")), std::string::npos);
+const std::string kDefault = " (d\xC3\xA9" "faut = ";  // as the console shows it
+
+std::vector<qx::test::Scenario> Cases() {
+  return {
+      // 361 ends at once: the second cycle asks nothing after it.
+      {"DefaultsPrintBothLinesAndAbove360Ends",
+       kDefaults + "361\n",
+       {"Dec 1" + kDefault + " 91.5 ) : ", "angular separation (gamma) =  25.5",
+        "Separation critique \xC3\xA0 95% (gamma c) =  5.69",
+        "Dec 1" + kDefault + " 91.5 ) : 361\n"},
+       {},
+       {},
+       true},
+      // The next cycle offers 360 as its default.
+      {"Exactly360IsADeclinationAndValuesAreKept",
+       "360\n" + std::string(7, '\n') + "361\n",
+       {"Inc 1" + kDefault + " 31.2 ) : ", "Dec 1" + kDefault + " 360 ) : 361"},
+       {}},
+      // abc is refused; 0.0 is an honest zero, and k = 0 then breaks the
+      // test; the program goes on with the first question, values kept.
+      {"RefusedAnswersAreAskedAgain",
+       "\n\n\nabc\n0.0\n\n\n\n\n\n\n\n",
+       {" k  1" + kDefault + " 131 ) : abc", " k  1" + kDefault + " 131 ) : 0.0",
+        "k 1 and k 2 different from 0", " k  1" + kDefault + " 0 )"},
+       {}},
+      {"EndOfInputBeforeAnyAnswerEndsCleanly", "", {"Dec 1" + kDefault + " 91.5 ) : "}, {}},
+      {"EndOfInputInsideACycleEndsCleanly",
+       "10\n20\n",
+       {"Dec 1" + kDefault + " 91.5 ) : 10\n", "Inc 1" + kDefault + " 31.2 ) : 20\n"},
+       {}},
+  };
 }
 
-TEST(AntipodProgram, Exactly360IsADeclinationAndValuesAreKept) {
-  const auto r = qx::test::Run(QX_BIN_ANTIPOD, "360\n" + std::string(7, '\n') + "361\n");
-  EXPECT_NE(r.out.find("Inc 1 (d\xC3\xA9" "faut =  31.2 ) : "), std::string::npos);
-  // The next cycle offers 360 as its default.
-  EXPECT_NE(r.out.find("Dec 1 (d\xC3\xA9" "faut =  360 ) : 361"), std::string::npos);
-}
+class AntipodScenario : public ::testing::TestWithParam<qx::test::Scenario> {};
 
-TEST(AntipodProgram, RefusedAnswersAreAskedAgain) {
-  // abc is refused; 0.0 is an honest zero, and k = 0 then breaks the test.
-  const auto r = qx::test::Run(QX_BIN_ANTIPOD, "\n\n\nabc\n0.0\n\n\n\n\n\n\n\n");
-  EXPECT_EQ(r.status, 0);
-  const auto first = r.out.find(" k  1 (d\xC3\xA9" "faut =  131 ) : abc");
-  ASSERT_NE(first, std::string::npos);
-  EXPECT_NE(r.out.find(" k  1 (d\xC3\xA9" "faut =  131 ) : 0.0", first), std::string::npos);
-  EXPECT_NE(r.out.find("k 1 and k 2 different from 0"), std::string::npos);
-  // and the program goes on with the first question, values kept.
-  EXPECT_NE(r.out.find(" k  1 (d\xC3\xA9" "faut =  0 )"), std::string::npos);
-}
+TEST_P(AntipodScenario, ShowsWhatTheUserExpects) { RunScenario(QX_BIN_ANTIPOD, GetParam()); }
 
-TEST(AntipodProgram, EndOfInputEndsCleanly) {
-  EXPECT_EQ(qx::test::Run(QX_BIN_ANTIPOD, "").status, 0);
-  EXPECT_EQ(qx::test::Run(QX_BIN_ANTIPOD, "10\n20\n").status, 0);
-}
+INSTANTIATE_TEST_SUITE_P(Cases, AntipodScenario, ::testing::ValuesIn(Cases()),
+                         qx::test::ScenarioName);
 
 }  // namespace
 }  // namespace antipod

@@ -12,13 +12,7 @@ namespace qx {
 namespace {
 
 std::string Banner(int number) {
-  std::istringstream in;
-  std::ostringstream out;
-  {
-    StreamConsole console(in, out);
-    ShowError(console, number);
-  }
-  return out.str();
+  return test::Talk("", [&](Console& console) { ShowError(console, number); });
 }
 
 TEST(ErrorTrap, BannerWithMessage) {

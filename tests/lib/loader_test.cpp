@@ -163,17 +163,10 @@ Reading Read(const TempDir& dir, std::int16_t protocol, const std::string& suffi
   r.files.path = dir.path().string() + "/";
   r.files.protocol = protocol;
   r.files.suffix = suffix;
-  std::istringstream in(answers);
-  std::ostringstream out;
-  {
-    StreamConsole console(in, out);
+  r.out = test::Talk(answers, [&](Console& console) {
     ScanDirectory(console, r.files);
-    try {
-      ReadInFile(console, r.files, r.table, mode);
-    } catch (const EndOfInput&) {
-    }
-  }
-  r.out = out.str();
+    ReadInFile(console, r.files, r.table, mode);
+  });
   return r;
 }
 

@@ -14,6 +14,7 @@ namespace {
 
 using test::Lines;
 using test::ReadFile;
+using test::Talk;
 using test::TempDir;
 using test::WriteFile;
 
@@ -23,22 +24,6 @@ class QxFilesTest : public ::testing::Test {
   QxFilesTest() { files.path = dir.path().string() + "/"; }
 
   void Touch(const std::string& name) { WriteFile(dir / name, "id\r\nline 2\r\nSTEP\r\n"); }
-
-  // Runs `action` with `answers` as the user's input; returns the screen.
-  template <class Action>
-  std::string Talk(const std::string& answers, Action action) {
-    std::istringstream in(answers);
-    std::ostringstream out;
-    {
-      StreamConsole console(in, out);
-      try {
-        action(console);
-      } catch (const EndOfInput&) {
-        out << "<end of input>";
-      }
-    }
-    return out.str();
-  }
 
   std::string Scan() {
     return Talk("", [&](Console& c) { ScanDirectory(c, files); });
@@ -159,10 +144,7 @@ TEST_F(QxFilesTest, AllFilesListPausesEverySixtyNames) {
   files.suffix = "*";
   Scan();
   const std::string out = Talk("  ", [&](Console& c) { ShowDirectory(c, files); });
-  std::size_t pauses = 0;
-  for (std::size_t at = out.find("continue?"); at != std::string::npos; at = out.find("continue?", at + 1))
-    ++pauses;
-  EXPECT_EQ(pauses, 2u);
+  EXPECT_EQ(test::Count(out, "continue?"), 2u);
   EXPECT_NE(out.find(" 60. F1059       \n       continue? (Y/N, default = Y) : Y\n 61. "),
             std::string::npos);
   EXPECT_NE(out.find("130. F1129"), std::string::npos);

@@ -39,13 +39,7 @@ StepTable ReadText(const std::string& text) {
 }
 
 std::string CheckOutput(const StepTable& t) {
-  std::istringstream in;
-  std::ostringstream out;
-  {
-    StreamConsole c(in, out);
-    CheckQxd(c, t);
-  }
-  return out.str();
+  return test::Talk("", [&](Console& c) { CheckQxd(c, t); });
 }
 
 TEST(SampleIoTest, ReadsQxdColumnsWithEitherLineEnd) {

@@ -7,33 +7,23 @@
 #include <string>
 
 #include "lib/qxutils.h"
+#include "tests/orthex/startup.h"
 #include "tests/support/scenario.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using orthex::test::kStart;
+using qx::test::Count;
+using qx::test::Has;
 using qx::test::TempDir;
 using qx::test::WriteFile;
 
-// Screen type E, protocol 1, suffix QXD, direction file ORTHEX.
-const std::string kStart = "E\n\n\n";
-
-std::string RunIn(const TempDir& dir, const std::string& input, std::vector<std::string> args = {}) {
-  qx::test::RunOptions options;
-  options.cwd = dir.path();
-  options.args = std::move(args);
-  const auto r = qx::test::Run(QX_BIN_ORTHEX, input, options);
+std::string RunIn(const TempDir& dir, const std::string& input) {
+  const auto r = qx::test::Run(QX_BIN_ORTHEX, input, {.cwd = dir.path()});
   EXPECT_EQ(r.status, 0) << r.err;
   return r.out;
 }
-
-std::size_t Count(const std::string& text, const std::string& what) {
-  std::size_t n = 0;
-  for (auto p = text.find(what); p != std::string::npos; p = text.find(what, p + 1)) ++n;
-  return n;
-}
-
-bool Has(const std::string& out, const std::string& what) { return out.find(what) != std::string::npos; }
 
 const std::string kHeadings =
     "STEP  Xc (Am2)  Yc (Am2)  Zc (Am2)  MAG(A/m)   Dg    Ig    Ds    Is   a95 \r\n";

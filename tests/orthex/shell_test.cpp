@@ -1,25 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "orthex/cmdline.h"
 #include "tests/support/scenario.h"
+#include "tests/support/scenariotable.h"
 
 namespace orthex {
 namespace {
 
-qx::test::RunResult RunOrthex(const std::string& input, std::vector<std::string> args = {}) {
-  qx::test::TempDir dir;
-  qx::test::RunOptions options;
-  options.cwd = dir.path();
-  options.args = std::move(args);
-  return qx::test::Run(QX_BIN_ORTHEX, input, options);
-}
+using qx::test::Count;
 
-std::size_t Count(const std::string& text, const std::string& what) {
-  std::size_t n = 0;
-  for (auto p = text.find(what); p != std::string::npos; p = text.find(what, p + 1)) ++n;
-  return n;
+qx::test::RunResult RunOrthex(const std::string& input) {
+  return qx::test::RunInFreshFolder(QX_BIN_ORTHEX, input);
 }
 
 TEST(OrthexCommandLine, OptionsInAnyOrderAndCase) {
@@ -97,27 +91,31 @@ TEST(OrthexProgram, ScreenTypeIsAskedUntilItIsOneOfThree) {
   EXPECT_NE(r.out.find("(default: E) : C\n"), std::string::npos);
 }
 
-TEST(OrthexProgram, CommandLineSkipsTheScreenTypeQuestionAndTheProtocolMenu) {
-  const auto r = RunOrthex("\nQY", {"/s:e", "/d:2"});
-  EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.out.find("Screen type"), std::string::npos);
-  EXPECT_EQ(r.out.find("Data Protocol"), std::string::npos);
-  EXPECT_NE(r.out.find("No *.QXD files in this directory"), std::string::npos);  // suffix kept
-  EXPECT_NE(r.out.find("Output file name [.DIR]"), std::string::npos);
+std::vector<qx::test::Scenario> Cases() {
+  return {
+      {"CommandLineSkipsTheScreenTypeQuestionAndTheProtocolMenu",
+       "\nQY",
+       {"No *.QXD files in this directory", "Output file name [.DIR]"},  // suffix kept
+       {"Screen type", "Data Protocol"},
+       {"/s:e", "/d:2"}},
+      {"DirectionFileNameIsUpperCasedAndAtMost8Characters",
+       "E\n\ntoolongname\nsite3\nQY",
+       {"Less than 8 characters\n"
+        "Output file name [.DIR] (default: TOOLONGNAME) : site3"},
+       {}},
+      {"EnterRepeatsTheDefaultCommandAndEndOfInputEnds",
+       "E\n\n\n\n",
+       {"Option (default: R) : R"},
+       {}},
+  };
 }
 
-TEST(OrthexProgram, DirectionFileNameIsUpperCasedAndAtMost8Characters) {
-  const auto r = RunOrthex("E\n\ntoolongname\nsite3\nQY");
-  EXPECT_NE(r.out.find("Less than 8 characters\n"
-                       "Output file name [.DIR] (default: TOOLONGNAME) : site3"),
-            std::string::npos);
-}
+class OrthexScenario : public ::testing::TestWithParam<qx::test::Scenario> {};
 
-TEST(OrthexProgram, EnterRepeatsTheDefaultCommandAndEndOfInputEnds) {
-  const auto r = RunOrthex("E\n\n\n\n");
-  EXPECT_EQ(r.status, 0);
-  EXPECT_NE(r.out.find("Option (default: R) : R"), std::string::npos);
-}
+TEST_P(OrthexScenario, ShowsWhatTheUserExpects) { RunScenario(QX_BIN_ORTHEX, GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Cases, OrthexScenario, ::testing::ValuesIn(Cases()),
+                         qx::test::ScenarioName);
 
 }  // namespace
 }  // namespace orthex

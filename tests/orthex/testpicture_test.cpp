@@ -1,18 +1,20 @@
 // The test picture: every drawing primitive of orthex's graphics on both
 // screen types, written as testpicture-E.png and testpicture-C.png (into
-// $QX_SCREENSHOTS when set, else the working folder) for anyone to look at.
+// $QX_SCREENSHOTS when set, else the working folder) for anyone to look at,
+// and compared with the committed golden copies.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <filesystem>
-#include <sstream>
 #include <string>
 
 #include "orthex/ecran.h"
 #include "platform/graphics/headlessscreen.h"
-#include "tests/support/pixels.h"
 #include "platform/graphics/pngfile.h"
-#include "platform/streamconsole.h"
+#include "tests/support/golden.h"
+#include "tests/support/pixels.h"
+#include "tests/support/scenario.h"
+#include "tests/support/scripted.h"
 
 namespace orthex {
 namespace {
@@ -111,30 +113,49 @@ std::filesystem::path PictureFolder() {
   return folder != nullptr && *folder ? folder : ".";
 }
 
+// The test picture on a headless screen of one type, its text on a console.
+struct DrawnPicture {
+  explicit DrawnPicture(char type) : screen(ModeOf(type), text.console) {
+    Ecran ecran(screen, ScreenScale(type));
+    DrawTestPicture(ecran);
+  }
+  qx::test::Scripted text{""};
+  qx::HeadlessScreen screen;
+};
+
 class TestPicture : public ::testing::TestWithParam<char> {};
 
 TEST_P(TestPicture, IsWrittenAndReadsBackAsDrawn) {
-  std::istringstream in;
-  std::ostringstream out;
-  qx::StreamConsole text(in, out);
-  qx::HeadlessScreen screen(ModeOf(GetParam()), text);
-  Ecran ecran(screen, ScreenScale(GetParam()));
-  DrawTestPicture(ecran);
-
+  const DrawnPicture picture(GetParam());
+  const qx::Framebuffer& frame = picture.screen.framebuffer();
   std::filesystem::create_directories(PictureFolder());
   const auto path = PictureFolder() / (std::string("testpicture-") + GetParam() + ".png");
-  ASSERT_TRUE(qx::WritePng(screen.framebuffer(), path.string()));
+  ASSERT_TRUE(qx::WritePng(frame, path.string()));
   qx::Framebuffer back(ModeOf(GetParam()));
   ASSERT_TRUE(qx::ReadPng(path.string(), back));
-  EXPECT_TRUE(std::equal(back.pixels().begin(), back.pixels().end(),
-                         screen.framebuffer().pixels().begin()));
+  EXPECT_TRUE(std::equal(back.pixels().begin(), back.pixels().end(), frame.pixels().begin()));
   const qx::test::Ink ink = qx::test::InkOf(back);
   EXPECT_EQ(ink.right, back.width() - 1);  // the circle cut by the corner
   EXPECT_EQ(ink.bottom, back.height() - 1);
-  EXPECT_NE(out.str().find("Screen type"), std::string::npos);
+  EXPECT_NE(picture.text.Output().find("Screen type"), std::string::npos);
+}
+
+class GoldenTestPicture : public ::testing::TestWithParam<char> {};
+
+TEST_P(GoldenTestPicture, IsTheCommittedOne) {
+  const DrawnPicture picture(GetParam());
+  const std::string name = std::string("testpicture-") + GetParam() + ".png";
+  qx::test::TempDir dir;
+  ASSERT_TRUE(qx::WritePng(picture.screen.framebuffer(), (dir / name).string()));
+  qx::test::ExpectGolden(qx::test::GoldenFile(name), qx::test::ReadFile(dir / name));
+}
+
+std::string TypeName(const ::testing::TestParamInfo<char>& info) {
+  return std::string(1, info.param);
 }
 
 INSTANTIATE_TEST_SUITE_P(ScreenTypes, TestPicture, ::testing::Values('E', 'C'));
+INSTANTIATE_TEST_SUITE_P(ScreenTypes, GoldenTestPicture, ::testing::Values('E', 'C'), TypeName);
 
 }  // namespace
 }  // namespace orthex

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "tests/orthex/fit_fixture.h"
+#include "tests/orthex/startup.h"
 #include "platform/graphics/graphicsscreen.h"
 #include "lib/loader.h"
 #include "lib/sampleio.h"
@@ -102,8 +103,6 @@ inline void CopyExamples(const std::filesystem::path& folder, std::initializer_l
     std::filesystem::copy_file(std::filesystem::path(QX_SOURCE_DIR) / "examples" / n, folder / n);
 }
 
-// Screen type E, protocol 1, suffix QXD, direction file ORTHEX.
-inline const std::string kStart = "E\n\n\n";
 inline const std::string kUp = "\x1b[A", kDown = "\x1b[B", kLeft = "\x1b[D", kRight = "\x1b[C";
 inline const std::string kPageUp = "\x1b[5~", kPageDown = "\x1b[6~", kHome = "\x1b[H",
                          kEnd = "\x1b[F";
@@ -111,31 +110,29 @@ inline const std::string kPageUp = "\x1b[5~", kPageDown = "\x1b[6~", kHome = "\x
 // orthex in the headless screen of `dir`, its pictures in dir/shots.
 inline qx::test::RunResult RunHeadless(const std::filesystem::path& dir, const std::string& input,
                                        std::vector<std::string> args = {}) {
-  qx::test::RunOptions options;
-  options.cwd = dir;
-  options.args = std::move(args);
-  options.env = {{"QX_SCREEN", "headless"}, {"QX_SCREENSHOTS", (dir / "shots").string()},
-                 {"QX_NO_PAUSE", "1"}};
-  return qx::test::Run(QX_BIN_ORTHEX, input, options);
+  return qx::test::Run(QX_BIN_ORTHEX, input,
+                       {.args = std::move(args),
+                        .cwd = dir,
+                        .env = {{"QX_SCREEN", "headless"},
+                                {"QX_SCREENSHOTS", (dir / "shots").string()},
+                                {"QX_NO_PAUSE", "1"}}});
+}
+
+// The bytes of picture n (from 1) of a headless run; empty when there is none.
+inline std::string ShotBytes(const std::filesystem::path& dir, int n) {
+  char name[16];
+  std::snprintf(name, sizeof name, "%04d.png", n);
+  const std::filesystem::path file = dir / "shots" / name;
+  return std::filesystem::exists(file) ? qx::test::ReadFile(file) : "";
 }
 
 // A hash of picture n (from 1) of a headless run; 0 when there is none.
 inline std::size_t Shot(const std::filesystem::path& dir, int n) {
-  char name[16];
-  std::snprintf(name, sizeof name, "%04d.png", n);
-  const std::filesystem::path file = dir / "shots" / name;
-  if (!std::filesystem::exists(file)) return 0;
-  return std::hash<std::string>{}(qx::test::ReadFile(file));
+  const std::string png = ShotBytes(dir, n);
+  return png.empty() ? 0 : std::hash<std::string>{}(png);
 }
 
-inline std::size_t Count(const std::string& text, const std::string& what) {
-  std::size_t n = 0;
-  for (auto p = text.find(what); p != std::string::npos; p = text.find(what, p + 1)) ++n;
-  return n;
-}
-
-inline bool Has(const std::string& text, const std::string& what) {
-  return text.find(what) != std::string::npos;
-}
+using qx::test::Count;
+using qx::test::Has;
 
 }  // namespace orthex::test

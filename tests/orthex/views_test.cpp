@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 
 #include "tests/orthex/view_support.h"
+#include "tests/support/golden.h"
 
 namespace orthex {
 namespace {
@@ -250,6 +252,31 @@ TEST(StereographScenario, ZeroIntensitiesAndHelp) {
                          "Q or END: EXIT STEREOGRAPH DIAGRAM\n"));
   EXPECT_FALSE(Has(r.out, "T: Calculation"));
 }
+
+// The entry picture of each view of an example sample, on both screen
+// types, as committed.
+class GoldenViewPicture : public ::testing::TestWithParam<std::tuple<char, char>> {};
+
+TEST_P(GoldenViewPicture, IsTheCommittedOne) {
+  const auto [view, screen] = GetParam();
+  const std::string sample = view == 'Z' ? "TH01" : "GC01";
+  TempDir dir;
+  RunExamples(dir, std::string{screen} + "\n\n\nR" + sample + "\n" + view + "Q");
+  const std::string png = ShotBytes(dir.path(), 1);
+  ASSERT_FALSE(png.empty());
+  const std::string name =
+      (view == 'Z' ? "zijderveld-" : "stereograph-") + sample + "-" + screen + ".png";
+  qx::test::ExpectGolden(qx::test::GoldenFile(name), png);
+}
+
+std::string ViewAndScreen(const ::testing::TestParamInfo<std::tuple<char, char>>& info) {
+  return {std::get<0>(info.param), std::get<1>(info.param)};
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, GoldenViewPicture,
+                         ::testing::Combine(::testing::Values('Z', 'S'),
+                                            ::testing::Values('E', 'C')),
+                         ViewAndScreen);
 
 }  // namespace
 }  // namespace orthex

@@ -3,10 +3,7 @@
 // and reads the screen back.
 #include "platform/terminalconsole.h"
 
-#include <fcntl.h>
-#include <poll.h>
 #include <termios.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -17,56 +14,20 @@
 #include <memory>
 #include <thread>
 
+#include "tests/support/pty.h"
 #include "tests/support/scenario.h"
 
 namespace qx {
 namespace {
 
-// A console on a pseudo-terminal: what the console writes is read from the
-// master side, and what is written there is what the user typed. The
-// terminal's own line editing and output processing are off, so that both
-// sides see the console's bytes as they are.
+// A console on a pseudo-terminal: what the console writes is read on the
+// user's side, and what is typed there is what the user typed. The console
+// writes at each line end, read and alert, and when it closes.
 class TerminalConsoleBytesTest : public testing::Test {
  protected:
-  void SetUp() override {
-    master_ = posix_openpt(O_RDWR | O_NOCTTY);
-    ASSERT_GE(master_, 0);
-    ASSERT_EQ(grantpt(master_), 0);
-    ASSERT_EQ(unlockpt(master_), 0);
-    slave_ = open(ptsname(master_), O_RDWR | O_NOCTTY);
-    ASSERT_GE(slave_, 0);
-    termios t{};
-    tcgetattr(slave_, &t);
-    cfmakeraw(&t);
-    tcsetattr(slave_, TCSANOW, &t);
-    console_ = std::make_unique<TerminalConsole>(slave_, slave_);
-  }
-  void TearDown() override {
-    console_.reset();
-    if (slave_ >= 0) close(slave_);
-    if (master_ >= 0) close(master_);
-  }
-
-  void Type(const std::string& keys) {
-    ASSERT_EQ(write(master_, keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
-  }
-  // What the console has written (it writes at each line end, read and
-  // alert, and when it closes).
-  std::string Written() {
-    std::string out;
-    pollfd p{master_, POLLIN, 0};
-    while (poll(&p, 1, 100) > 0) {
-      char buf[512];
-      const ssize_t n = read(master_, buf, sizeof buf);
-      if (n <= 0) break;
-      out.append(buf, static_cast<std::size_t>(n));
-    }
-    return out;
-  }
-
-  int master_ = -1;
-  int slave_ = -1;
-  std::unique_ptr<TerminalConsole> console_;
+  test::PseudoTerminal pty_;
+  std::unique_ptr<TerminalConsole> console_ =
+      std::make_unique<TerminalConsole>(pty_.terminal(), pty_.terminal());
 };
 
 TEST_F(TerminalConsoleBytesTest, ColoursAndCursorMovesAreAnsiSequences) {
@@ -87,9 +48,9 @@ TEST_F(TerminalConsoleBytesTest, ColoursAndCursorMovesAreAnsiSequences) {
   EXPECT_EQ(console_->Row(), 25);
   console_->NewLine();
   expected += "\x1b[3;10HD=12\u00B0\x1b[2J\x1b[H\x1b[25;80H\r\n";
-  EXPECT_EQ(Written(), expected);
+  EXPECT_EQ(pty_.Written(), expected);
   console_.reset();
-  EXPECT_EQ(Written(), "\x1b[0m");  // the colour goes back when the console closes
+  EXPECT_EQ(pty_.Written(), "\x1b[0m");  // the colour goes back when the console closes
 }
 
 TEST_F(TerminalConsoleBytesTest, WrapsAfterTheEightiethColumn) {
@@ -97,39 +58,39 @@ TEST_F(TerminalConsoleBytesTest, WrapsAfterTheEightiethColumn) {
   EXPECT_EQ(console_->Row(), 2);
   EXPECT_EQ(console_->Column(), 2);
   console_->NewLine();
-  EXPECT_EQ(Written(), std::string(80, 'x') + "\r\nx\r\n");
+  EXPECT_EQ(pty_.Written(), std::string(80, 'x') + "\r\nx\r\n");
 }
 
 TEST_F(TerminalConsoleBytesTest, ControlBytesInTextAreNotSentAsCommands) {
   console_->PrintLine(std::string("AB\x1b[2J\aC\x7f\0D", 11));
-  EXPECT_EQ(Written(), "AB\u2190[2J\u2022C\u2302 D\r\n");  // the PC's pictures
+  EXPECT_EQ(pty_.Written(), "AB\u2190[2J\u2022C\u2302 D\r\n");  // the PC's pictures
 }
 
 TEST_F(TerminalConsoleBytesTest, ReadLineEditsEchoesAndConvertsUtf8) {
   console_->Print("Sample? ");
-  Type("ab\x7f" "c\x1b[D\t\u00E9\r");
+  pty_.Type("ab\x7f" "c\x1b[D\t\u00E9\r");
   EXPECT_EQ(console_->ReadLine(), "ac\x82");
-  EXPECT_EQ(Written(), "Sample? ab\b \bc\u00E9\r\n");
+  EXPECT_EQ(pty_.Written(), "Sample? ab\b \bc\u00E9\r\n");
   EXPECT_EQ(console_->Row(), 2);
-  Type("\x15" "xy\x15" "z\n");  // Ctrl-U erases the line
+  pty_.Type("\x15" "xy\x15" "z\n");  // Ctrl-U erases the line
   EXPECT_EQ(console_->ReadLine(), "z");
-  EXPECT_EQ(Written(), "xy\b \b\b \bz\r\n");
+  EXPECT_EQ(pty_.Written(), "xy\b \b\b \bz\r\n");
 }
 
 TEST_F(TerminalConsoleBytesTest, BackspaceGoesBackOverAWrappedLine) {
   console_->Print(std::string(79, '-'));
-  Type("ab\x7f\x7f\r");
+  pty_.Type("ab\x7f\x7f\r");
   EXPECT_EQ(console_->ReadLine(), "");
-  EXPECT_EQ(Written(), std::string(79, '-') + "a\r\nb\b \b\x1b[A\x1b[80G \x1b[80G\r\n");
+  EXPECT_EQ(pty_.Written(), std::string(79, '-') + "a\r\nb\b \b\x1b[A\x1b[80G \x1b[80G\r\n");
 }
 
 TEST_F(TerminalConsoleBytesTest, ReadLineStopsAtItsLongest) {
-  Type(std::string(TerminalConsole::kMaxLine + 2, 'q') + "\r");
+  pty_.Type(std::string(TerminalConsole::kMaxLine + 2, 'q') + "\r");
   EXPECT_EQ(console_->ReadLine(), std::string(TerminalConsole::kMaxLine, 'q'));
 }
 
 TEST_F(TerminalConsoleBytesTest, KeysAsThePcGaveThem) {
-  Type("y\r\x7f\x1b[A\x1bOP\x1b[6~\u00B0");
+  pty_.Type("y\r\x7f\x1b[A\x1bOP\x1b[6~\u00B0");
   const std::string expected[] = {"y",
                                   "\r",
                                   "\b",
@@ -138,31 +99,30 @@ TEST_F(TerminalConsoleBytesTest, KeysAsThePcGaveThem) {
                                   keys::Extended(keys::kPageDown),
                                   "\xF8"};
   for (const std::string& key : expected) EXPECT_EQ(console_->ReadKey(), key);
-  EXPECT_EQ(Written(), "");  // keys are not echoed
+  EXPECT_EQ(pty_.Written(), "");  // keys are not echoed
 }
 
 TEST_F(TerminalConsoleBytesTest, LoneEscapeIsAKey) {
-  Type("\x1b");
+  pty_.Type("\x1b");
   EXPECT_EQ(console_->ReadKey(), "\x1b");
 }
 
 TEST_F(TerminalConsoleBytesTest, PollKeyDoesNotWait) {
   EXPECT_EQ(console_->PollKey(), "");
-  Type("\x1b[B");
+  pty_.Type("\x1b[B");
   EXPECT_EQ(console_->PollKey(), keys::Extended(keys::kDown));
   EXPECT_EQ(console_->PollKey(), "");
 }
 
 TEST_F(TerminalConsoleBytesTest, CtrlDEndsTheInput) {
-  Type("\x04");
+  pty_.Type("\x04");
   EXPECT_THROW(console_->ReadLine(), EndOfInput);
-  Type("\x04");
+  pty_.Type("\x04");
   EXPECT_THROW(console_->ReadKey(), EndOfInput);
 }
 
 TEST_F(TerminalConsoleBytesTest, ClosedTerminalEndsTheInputForGood) {
-  close(master_);
-  master_ = -1;
+  pty_.HangUp();
   EXPECT_THROW(console_->ReadKey(), EndOfInput);
   EXPECT_THROW(console_->ReadLine(), EndOfInput);
   EXPECT_THROW(console_->PollKey(), EndOfInput);
@@ -170,13 +130,13 @@ TEST_F(TerminalConsoleBytesTest, ClosedTerminalEndsTheInputForGood) {
 
 TEST_F(TerminalConsoleBytesTest, ReadsLeaveTheSettingsAsTheyFoundThem) {
   termios before{};
-  tcgetattr(slave_, &before);
+  tcgetattr(pty_.terminal(), &before);
   before.c_lflag |= ECHO | ICANON;  // as a shell leaves them
-  tcsetattr(slave_, TCSANOW, &before);
-  Type("k");
+  tcsetattr(pty_.terminal(), TCSANOW, &before);
+  pty_.Type("k");
   EXPECT_EQ(console_->ReadKey(), "k");
   termios after{};
-  tcgetattr(slave_, &after);
+  tcgetattr(pty_.terminal(), &after);
   EXPECT_EQ(after.c_lflag, before.c_lflag);
   EXPECT_EQ(after.c_iflag, before.c_iflag);
 }

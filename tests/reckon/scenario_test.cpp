@@ -8,8 +8,11 @@
 #include <vector>
 
 #include "tests/support/scenario.h"
+#include "tests/support/scenariotable.h"
 
 namespace {
+
+using qx::test::Scenario;
 
 const std::string kDeg = "\u00B0";  // the degree sign as the console shows it
 
@@ -21,14 +24,7 @@ std::string Rule(int n) {
 
 const std::string kMenuTitle = "        Paleomagnetism Calculations";
 
-struct Case {
-  const char* name;
-  std::string input;
-  std::vector<std::string> shown;   // in this order, each a piece of the output
-  std::vector<std::string> absent;  // nowhere in the output
-};
-
-std::vector<Case> Cases() {
+std::vector<Scenario> Cases() {
   const std::string p_exit = "Site Latitude [>90" + kDeg + " to exit]";
   return {
       {"PoleFromEquatorialDirection",
@@ -134,28 +130,10 @@ std::vector<Case> Cases() {
   };
 }
 
-// Failures name the case instead of dumping its bytes.
-void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
-
-class ReckonScenario : public ::testing::TestWithParam<Case> {};
+class ReckonScenario : public ::testing::TestWithParam<Scenario> {};
 
 TEST_P(ReckonScenario, ShowsWhatTheUserExpects) {
-  const Case& c = GetParam();
-  qx::test::TempDir dir;
-  qx::test::RunOptions options;
-  options.cwd = dir.path();
-  const qx::test::RunResult r = qx::test::Run(QX_BIN_RECKON, c.input, options);
-  EXPECT_EQ(r.status, 0);
-  std::size_t from = 0;
-  for (const std::string& piece : c.shown) {
-    const std::size_t at = r.out.find(piece, from);
-    ASSERT_NE(at, std::string::npos) << "missing after offset " << from << ":\n"
-                                     << piece << "\n--- output ---\n"
-                                     << r.out;
-    from = at + piece.size();
-  }
-  for (const std::string& piece : c.absent)
-    EXPECT_EQ(r.out.find(piece), std::string::npos) << piece;
+  const qx::test::RunResult r = RunScenario(QX_BIN_RECKON, GetParam());
   std::string lower = r.out;
   std::transform(lower.begin(), lower.end(), lower.begin(),
                  [](unsigned char ch) { return std::tolower(ch); });
@@ -164,7 +142,7 @@ TEST_P(ReckonScenario, ShowsWhatTheUserExpects) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReckonScenario, ::testing::ValuesIn(Cases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         qx::test::ScenarioName);
 
 TEST(ReckonStart, BannerOfSeventeenFramedLinesThenTheMenu) {
   const qx::test::RunResult r = qx::test::Run(QX_BIN_RECKON, "Q");

@@ -15,17 +15,28 @@ struct RunResult {
   std::string err;  // standard error
 };
 
+// Every member has its default, so that a designated initializer names only
+// what it changes.
 struct RunOptions {
-  std::vector<std::string> args;
-  std::filesystem::path cwd;               // default: the current folder
-  std::map<std::string, std::string> env;  // added to the environment
+  std::vector<std::string> args{};
+  std::filesystem::path cwd{};               // default: the current folder
+  std::map<std::string, std::string> env{};  // added to the environment
+  std::vector<std::string> unset{};          // taken out of the environment
   int timeout_seconds = 30;                // the program is killed after this
+  // Standard input and output on a pseudo-terminal in raw mode instead of
+  // pipes (standard error stays a pipe). The input is typed and never ends:
+  // the script must take the program to its end.
+  bool on_terminal = false;
 };
 
 // Runs `program` with `input` as its standard input. QX_NO_PAUSE=1 is set
 // unless options.env says otherwise.
 RunResult Run(const std::string& program, const std::string& input,
               const RunOptions& options = {});
+
+// Runs `program` in a fresh temporary folder, removed afterwards.
+RunResult RunInFreshFolder(const std::string& program, const std::string& input,
+                           RunOptions options = {});
 
 // A temporary folder, removed with its content when the object goes.
 class TempDir {
@@ -46,5 +57,12 @@ void WriteFile(const std::filesystem::path& file, const std::string& content);
 
 // The lines of a text (LF or CR LF ends), without their ends.
 std::vector<std::string> Lines(const std::string& text);
+
+// How many times `what` is in `text`, overlapping ones too.
+std::size_t Count(const std::string& text, const std::string& what);
+
+inline bool Has(const std::string& text, const std::string& what) {
+  return text.find(what) != std::string::npos;
+}
 
 }  // namespace qx::test

@@ -19,6 +19,24 @@ struct Scripted {
   StreamConsole console{in, out};
 };
 
+// What `dialogue(console)` shows on a console that reads `answers`, its
+// last unended line too. When the answers run out inside the dialogue, the
+// screen says "<end of input>" where they did.
+template <class Dialogue>
+std::string Talk(const std::string& answers, Dialogue&& dialogue) {
+  std::istringstream in(answers);
+  std::ostringstream out;
+  {
+    StreamConsole console(in, out);
+    try {
+      dialogue(console);
+    } catch (const EndOfInput&) {
+      out << "<end of input>";
+    }
+  }
+  return out.str();
+}
+
 // The number of the RunTimeError that `run` throws, or 0 when it throws none.
 template <class F>
 int ErrorNumberOf(F&& run) {
