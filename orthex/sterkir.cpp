@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "orthex/kirsub.h"
+#include "lib/coordsys.h"
 #include "lib/projection.h"
 #include "lib/stepvalue.h"
 
@@ -34,8 +35,6 @@ constexpr ViewTraits kTraits = {
 
 // Lower hemisphere: points and lines 10, upper 11.
 constexpr int kDown = 10, kUp = 11;
-
-float Ratio(float a, float b) { return b == 0 ? 0 : a / b; }
 
 }  // namespace
 
@@ -81,8 +80,8 @@ IntensityPlot IntensityPlotOf(const ScreenScaleRecord& s) {
 
 WorldPoint IntensityPoint(float step_value, float mag, float largest_step_value,
                           float largest_intensity, const IntensityPlot& plot) {
-  return {plot.origin.x + Ratio(step_value * plot.width, largest_step_value),
-          plot.origin.y - Ratio(mag * plot.height, largest_intensity)};
+  return {plot.origin.x + qx::Ratio(step_value * plot.width, largest_step_value),
+          plot.origin.y - qx::Ratio(mag * plot.height, largest_intensity)};
 }
 
 float LargestStepValue(const qx::StepTable& table) {
@@ -105,9 +104,7 @@ void Stereograph::Prepare(const OrthexState& state, const ScreenScaleRecord& sca
   largest_step_value_ = LargestStepValue(t);
   for (int i = 1; i <= t.count; ++i) {
     const qx::Step& s = t[i];
-    if (state.coordinate_system == 1) directions_.push_back(qx::ToPolar({s.x, s.y, s.z}));
-    else if (state.coordinate_system == 2) directions_.push_back({s.dg, s.ig});
-    else directions_.push_back({s.ds, s.is});
+    directions_.push_back(qx::StepDirection(s, state.coordinate_system));
     intensities_.push_back(s.mag);
     step_values_.push_back(qx::StepValue(s.name));
   }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "lib/qxutils.h"
 #include "lib/sampleio.h"
 #include "tests/support/scenario.h"
 #include "tests/support/scripted.h"

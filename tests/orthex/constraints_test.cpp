@@ -18,7 +18,7 @@ struct GreatCircle : ::testing::Test {
     header.strike = 45;
     header.dip = 15;
     fit.code = " GC Kir";
-    fit.direction = DirectionsInSystems(qx::ToCartesian(0, 30, 1), header);
+    fit.direction = qx::DirectionsInSystems(qx::ToCartesian(0, 30, 1), header);
   }
   double AngleToPole(const qx::Direction& core) const {
     return AngleBetween(core, fit.direction[1]);
@@ -56,7 +56,7 @@ TEST_F(GreatCircle, ConstraintOffTheCircleMovesOntoItTowardsThePole) {
 
 TEST_F(GreatCircle, ConstraintTypedInOtherSystemsIsTheSame) {
   const PerSystem<qx::Direction> on_circle =
-      DirectionsInSystems(qx::ToCartesian(90, 0, 1), header);
+      qx::DirectionsInSystems(qx::ToCartesian(90, 0, 1), header);
   for (int system : {2, 3}) {
     FitState f = fit;
     const qx::Direction d = on_circle[system];

@@ -163,7 +163,7 @@ TEST(FitPlaneTest, PoleOfATiltedPlanePointsDownWhicheverSideTheDataLie) {
   for (const auto& c : cases) {
     const Vec3 pole = qx::ToCartesian(c.dec, c.inc, 1);
     const Vec3 h = qx::Cross(pole, {0, 0, 1});
-    const Vec3 a = h * (1 / std::sqrt(qx::Dot(h, h)));
+    const Vec3 a = h * (1 / qx::Length(h));
     const Vec3 b = qx::Cross(pole, a);
     qx::StepTable steps;
     for (float t : {0.f, 25.f, 50.f, 80.f, 110.f}) {
