@@ -141,24 +141,24 @@ void CoreOrientation(Console& c, StepTable& t) {
   t.header.beta = 90 - z;
 }
 
-void ReadInFile(Console& c, FileChoice& files, StepTable& t, const std::string& mode) {
-  bool ask = mode != "R";
+SampleChoice ReadInFile(Console& c, FileChoice& files, StepTable& t, ReadMode mode) {
   for (;;) {
-    if (ask) {
+    if (mode != ReadMode::kReread) {
       PrintTitle(c, "R E A D   I N   F I L E");
       c.NewLine();
-      std::string flag = mode;
-      ChooseSample(c, files, t, flag);
-      if (flag == "O") return;
+      const SampleRequest request =
+          mode == ReadMode::kNext ? SampleRequest::kNext : SampleRequest::kAsk;
+      if (ChooseSample(c, files, t, request) == SampleChoice::kMenu) return SampleChoice::kMenu;
     }
     Load(c, files, t);
-    if (t.count > 0) return;
+    if (t.count > 0) return SampleChoice::kChosen;
     c.Print(">>> ");
     c.Colour(colours::kBlue);
     c.Print(files.sample);
     c.Colour(colours::kBrown);
     c.Print(" is empty. ");
-    ask = true;
+    // Whatever the mode, the user names another sample.
+    mode = ReadMode::kAsk;
   }
 }
 

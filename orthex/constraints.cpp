@@ -44,7 +44,7 @@ void SectorConstraints(qx::Console& c, const qx::SampleHeader& header, int syste
     const Vec3 v = BackToCore(qx::ToCartesian(typed.dec, typed.inc, 1), system, header);
     next.constraint[k] = qx::DirectionsInSystems(ProjectOntoPlane(pole, v), header);
   }
-  next.constraint_flag = "O";
+  next.constrained = true;
   fit = next;
 }
 

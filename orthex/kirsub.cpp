@@ -91,13 +91,13 @@ void StoreCentreAndError(FitState& fit, const FitResult& r) {
 }  // namespace
 
 void AfterFit(FitState& fit) {
-  fit.constraint_flag = "N";
-  fit.direction_selected = fit.code.empty() ? "N" : "O";
+  fit.constrained = false;
+  fit.direction_selected = !fit.code.empty();
 }
 
 void ClearSelection(FitState& fit, std::int16_t count) {
-  fit.direction_selected = "N";
-  fit.constraint_flag = "N";
+  fit.direction_selected = false;
+  fit.constrained = false;
   fit.first = 1;
   fit.last = count;
 }

@@ -53,8 +53,8 @@ struct FitState {
   float kappa = 0, alpha95 = 0;        // of the last Fisher mean
   float angular_height = 0;            // of the last small circle, degrees
   std::array<PerSystem<qx::Direction>, 2> constraint;  // the ends of the arc
-  std::string direction_selected = "N";  // "O" when a result is shown
-  std::string constraint_flag = "N";     // "O" when constraints belong to it
+  bool direction_selected = false;  // a result is shown
+  bool constrained = false;         // the constraints belong to it
 };
 
 // What both views do after every fit: a new result has no constraints yet,

@@ -132,7 +132,7 @@ void Stereograph::Draw(Canvas& c, const OrthexState& state) {
   PrintFitBlock(c, state, kTraits.nrm_first);
   Net(c);
   Steps(c);
-  if (state.line_toggle == "O") JoiningLines(c);
+  if (state.line_toggle) JoiningLines(c);
   Fit(c, state);
   Intensities(c, state);
 }
@@ -159,7 +159,7 @@ void Stereograph::StepNumbers(Canvas& c, const OrthexState& state) {
   const NetPlacement n = net();
   c.Colour(qx::colours::kYellow);
   c.ecran().LabelAt(n.centre.x, n.centre.y - n.radius, "N");
-  if (state.number_toggle != "O") return;
+  if (!state.number_toggle) return;
   for (std::size_t i = 0; i < points_.size(); ++i) {
     c.Poll();
     c.ecran().NumberAt(points_[i].x, points_[i].y - screen_.row_height, static_cast<int>(i) + 1);
@@ -226,7 +226,7 @@ void Stereograph::JoiningLines(Canvas& c) {
 
 void Stereograph::Fit(Canvas& c, const OrthexState& state) {
   const FitState& fit = state.fit;
-  if (fit.direction_selected != "O") return;
+  if (!fit.direction_selected) return;
   c.Poll();
   const int system = state.coordinate_system;
   const qx::Direction d = fit.direction[system];
@@ -244,7 +244,7 @@ void Stereograph::Fit(Canvas& c, const OrthexState& state) {
   const bool circle = IsGreatCircle(fit.code) || fit.code == fitcode::kSmallCircle;
   if (!circle) return;
   TraceCircle(c, d, 0, 18, 2, 9);
-  if (fit.constraint_flag == "O")
+  if (fit.constrained)
     for (const auto& constraint : fit.constraint) {
       c.Poll();
       const qx::Direction k = constraint[system];
@@ -294,7 +294,7 @@ void Stereograph::Intensities(Canvas& c, const OrthexState& state) {
       e.Segment(from, level, from + dash, level);
     }
   }
-  const bool lines = state.line_toggle == "O";
+  const bool lines = state.line_toggle;
   WorldPoint last;
   for (std::size_t i = 0; i < step_values_.size(); ++i) {
     c.Poll();

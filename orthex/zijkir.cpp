@@ -36,8 +36,8 @@ constexpr ViewTraits kTraits = {
 
 bool ShowsLine(const FitState& fit) {
   const std::string& c = fit.code;
-  return fit.direction_selected == "O" && (c == fitcode::kFisher || c == fitcode::kPoint ||
-                                           c == fitcode::kLineOrigin || c == fitcode::kLine);
+  return fit.direction_selected && (c == fitcode::kFisher || c == fitcode::kPoint ||
+                                    c == fitcode::kLineOrigin || c == fitcode::kLine);
 }
 
 // Truncated to 0.001 mA/m: a moment length over the volume.
@@ -226,7 +226,7 @@ void Zijderveld::Legend(Canvas& c) {
 }
 
 void Zijderveld::StepNumbers(Canvas& c, const OrthexState& state) {
-  if (state.number_toggle != "O") return;
+  if (!state.number_toggle) return;
   c.Colour(qx::colours::kBrown);
   const float up = screen_.row_height;
   for (std::size_t i = 0; i < points_.size(); ++i) {
@@ -263,7 +263,7 @@ void Zijderveld::Data(Canvas& c, const OrthexState& state) {
   if (points_.empty()) return;
   c.Poll();
   Ecran& e = c.ecran();
-  const bool lines = state.line_toggle == "O";
+  const bool lines = state.line_toggle;
   const ZijderveldPoint& first = points_.front();
   c.Colour(10);
   e.FilledSquare(first.horizontal.x, first.horizontal.y, 3);
@@ -284,7 +284,7 @@ void Zijderveld::Data(Canvas& c, const OrthexState& state) {
 
 void Zijderveld::Command(char key, Canvas& c, const OrthexState& state) {
   if (key != 'T') return;
-  if (state.fit.code == fitcode::kLine && state.fit.direction_selected == "O")
+  if (state.fit.code == fitcode::kLine && state.fit.direction_selected)
     Distances(c, state);
   else
     c.screen().PrintLine("Kirschvink Direction must be selected first");

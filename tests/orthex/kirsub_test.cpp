@@ -323,14 +323,14 @@ TEST(PointDirectionTest, CoreFromTheMomentOthersAsStored) {
 
 TEST(FitSelectionTest, AfterFitSelectsAResultWithoutConstraints) {
   FitState fit;
-  fit.constraint_flag = "O";
+  fit.constrained = true;
   fit.code = " GC Kir";
   AfterFit(fit);
-  EXPECT_EQ(fit.direction_selected, "O");
-  EXPECT_EQ(fit.constraint_flag, "N");
+  EXPECT_TRUE(fit.direction_selected);
+  EXPECT_FALSE(fit.constrained);
   fit.code.clear();  // the user left the fit
   AfterFit(fit);
-  EXPECT_EQ(fit.direction_selected, "N");
+  EXPECT_FALSE(fit.direction_selected);
   ClearSelection(fit, 12);
   EXPECT_EQ(fit.first, 1);
   EXPECT_EQ(fit.last, 12);
