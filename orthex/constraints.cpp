@@ -1,6 +1,5 @@
 #include "orthex/constraints.h"
 
-#include <cmath>
 #include <string>
 
 #include "lib/rinput.h"
