@@ -24,11 +24,7 @@ float CosineBetween(const Mean& a, const Mean& b) {
 
 }  // namespace
 
-float ArcCosDeg(float c) {
-  if (c >= 1) return 0;
-  if (c <= -1) return 180;
-  return 90 - std::atan(c / std::sqrt(1 - c * c)) * kArcCosDegreesPerRadian;
-}
+float ArcCosDeg(float c) { return qx::ArcCos(c, kArcCosDegreesPerRadian); }
 
 float Separation(const Mean& a, const Mean& b) {
   return ArcCosDeg(CosineBetween(a, b));

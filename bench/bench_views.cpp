@@ -38,10 +38,10 @@ void LoadSample(orthex::OrthexState& state) {
   f.code = "Dir Kir";
   f.first = 100;
   f.last = 400;
-  f.direction = orthex::DirectionsInSystems({1, 0.5f, 0.3f}, t.header);
-  f.centre = orthex::RotateToSystems({2e-8f, 1e-8f, 0}, t.header);
+  f.direction = qx::DirectionsInSystems({1, 0.5f, 0.3f}, t.header);
+  f.centre = qx::RotateToSystems({2e-8f, 1e-8f, 0}, t.header);
   f.error = 12;
-  f.direction_selected = "O";
+  f.direction_selected = true;
 }
 
 template <class View>

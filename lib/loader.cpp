@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "lib/coordsys.h"
 #include "lib/rinput.h"
 #include "lib/sampleio.h"
 #include "lib/screentext.h"
@@ -10,21 +11,17 @@
 namespace qx {
 namespace {
 
-// The orientation routines' own factors.
+// The orientation routines' own factors: their sines and cosines take
+// 57.29583 degrees per radian, their arc cosine 180 over its own pi.
 constexpr float kDegrees = 57.29583f;
 const float kPi = 4 * std::atan(1.0f);
 
 float Sin(float degrees) { return std::sin(degrees / kDegrees); }
 float Cos(float degrees) { return std::cos(degrees / kDegrees); }
 
-// Arc cosine in degrees, held at 0 and 180 outside [-1, 1]. An undefined
-// ratio (0 / 0 for a vertical direction) leaves any angle possible: 90.
-float ArcCos(float x) {
-  if (std::isnan(x)) return 90;
-  if (x >= 1) return 0;
-  if (x <= -1) return 180;
-  return 90 - std::atan(x / std::sqrt(1 - x * x)) * 180 / kPi;
-}
+// An undefined ratio (0 / 0 for a vertical direction) leaves any angle
+// possible: 90.
+float ArcCos(float x) { return std::isnan(x) ? 90 : qx::ArcCos(x, {180, kPi}); }
 
 float Azimuth(float a) {
   if (a < 0) a += 360;
@@ -83,16 +80,12 @@ void Load(Console& c, FileChoice& files, StepTable& t) {
 
 void RecomputeStep(StepTable& t, int n) {
   Step& s = t[n];
-  const SampleHeader& h = t.header;
-  const Vec3 core{s.x, s.y, s.z};
-  const Vec3 geo = CoreToGeographic(core, h.alpha, h.beta);
-  const Direction g = ToPolar(geo);
-  const Direction st = ToPolar(GeographicToStratigraphic(geo, h.strike, h.dip));
-  s.dg = g.dec;
-  s.ig = g.inc;
-  s.ds = st.dec;
-  s.is = st.inc;
-  s.mag = Divide(std::sqrt(Dot(core, core)), h.volume);
+  const PerSystem<Direction> d = DirectionsInSystems(Moment(s), t.header);
+  s.dg = d[kGeographic].dec;
+  s.ig = d[kGeographic].inc;
+  s.ds = d[kStratigraphic].dec;
+  s.is = d[kStratigraphic].inc;
+  s.mag = Divide(Length(Moment(s)), t.header.volume);
 }
 
 Candidates CandidateOrientations(float dc, float ic, float dg, float ig) {
@@ -148,24 +141,24 @@ void CoreOrientation(Console& c, StepTable& t) {
   t.header.beta = 90 - z;
 }
 
-void ReadInFile(Console& c, FileChoice& files, StepTable& t, const std::string& mode) {
-  bool ask = mode != "R";
+SampleChoice ReadInFile(Console& c, FileChoice& files, StepTable& t, ReadMode mode) {
   for (;;) {
-    if (ask) {
+    if (mode != ReadMode::kReread) {
       PrintTitle(c, "R E A D   I N   F I L E");
       c.NewLine();
-      std::string flag = mode;
-      ChooseSample(c, files, t, flag);
-      if (flag == "O") return;
+      const SampleRequest request =
+          mode == ReadMode::kNext ? SampleRequest::kNext : SampleRequest::kAsk;
+      if (ChooseSample(c, files, t, request) == SampleChoice::kMenu) return SampleChoice::kMenu;
     }
     Load(c, files, t);
-    if (t.count > 0) return;
+    if (t.count > 0) return SampleChoice::kChosen;
     c.Print(">>> ");
     c.Colour(colours::kBlue);
     c.Print(files.sample);
     c.Colour(colours::kBrown);
     c.Print(" is empty. ");
-    ask = true;
+    // Whatever the mode, the user names another sample.
+    mode = ReadMode::kAsk;
   }
 }
 

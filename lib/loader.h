@@ -3,19 +3,24 @@
 // orientation of Santa Cruz samples, which give no orientation angles.
 #pragma once
 
-#include <string>
-
 #include "platform/console.h"
 #include "lib/qxfiles.h"
 #include "lib/steptable.h"
 
 namespace qx {
 
-// The R command and the views' reread. Mode "R" rereads files.sample
-// without asking; any other mode asks first (ChooseSample, with the mode as
-// its flag) and returns with the table unchanged if the user chose the menu.
-// A file without steps is reported and the sample question asked again.
-void ReadInFile(Console& console, FileChoice& files, StepTable& table, const std::string& mode);
+// Which sample ReadInFile reads.
+enum class ReadMode {
+  kAsk,     // the one the user names at the sample question
+  kNext,    // the one after the current one in the list, without a question
+  kReread,  // files.sample again, without a question
+};
+
+// The R command and the views' reread. Unless rereading, the sample is
+// chosen first (ChooseSample); when that ends at the menu the table is left
+// as it was and kMenu returned. A file without steps is reported and the
+// sample question asked (also after kNext and kReread).
+SampleChoice ReadInFile(Console& console, FileChoice& files, StepTable& table, ReadMode mode);
 
 // MAG, Dg, Ig, Ds, Is of step n from its moment and the header.
 void RecomputeStep(StepTable& table, int n);

@@ -98,21 +98,21 @@ void AskSuffix(Console& c, std::string& suffix) {
   }
 }
 
-// "next" and "N": the entry after the current one, or the menu flag with
+// kNext and "N": the entry after the current one, or the menu with
 // ">>>>> NO MORE FILES <<<<<<" and the last name kept.
-void NextSample(Console& c, FileChoice& files, std::string& flag) {
+SampleChoice NextSample(Console& c, FileChoice& files) {
   const auto count = static_cast<std::int16_t>(files.names.size());
   ++files.current;
   if (files.current > count || files.current < 1) {
-    flag = "O";
     c.PrintLine(">>>>> NO MORE FILES <<<<<<");
     --files.current;
     if (files.current >= 1 && files.current <= count)
       files.sample = files.names[static_cast<std::size_t>(files.current - 1)];
-    return;
+    return SampleChoice::kMenu;
   }
   files.sample = files.names[static_cast<std::size_t>(files.current - 1)];
   c.PrintLine(StrForm(files.current) + ". " + files.sample);
+  return SampleChoice::kChosen;
 }
 
 // The entry numbered by an answer such as "3.", or false.
@@ -270,9 +270,9 @@ bool FindSample(FileChoice& files, const std::string& name) {
   return false;
 }
 
-void ChooseSample(Console& c, FileChoice& files, StepTable& table, std::string& flag) {
-  if (flag == "O") flag = "N";
-  if (files.sample == "next") return NextSample(c, files, flag);
+SampleChoice ChooseSample(Console& c, FileChoice& files, StepTable& table,
+                          SampleRequest request) {
+  if (request == SampleRequest::kNext) return NextSample(c, files);
   for (;;) {
     c.PrintLine("Sample Name (*." + files.suffix + "), or number with '.'" +
                 " [M: menu, D: directory, N: next file]?");
@@ -280,19 +280,16 @@ void ChooseSample(Console& c, FileChoice& files, StepTable& table, std::string& 
     AskString(c, std::string(34, ' '), answer);
     if (answer.empty()) continue;
     if (answer.find('.') != std::string::npos) {
-      if (NumberedSample(c, files, answer)) return;
+      if (NumberedSample(c, files, answer)) return SampleChoice::kChosen;
       continue;
     }
     answer = FNMAJ(answer);
-    if (answer == "M") {
-      flag = "O";
-      return;
-    }
+    if (answer == "M") return SampleChoice::kMenu;
     if (answer == "D") {
       ShowDirectory(c, files);
       continue;
     }
-    if (answer == "N") return NextSample(c, files, flag);
+    if (answer == "N") return NextSample(c, files);
     if (answer.size() > kNameLength) {
       c.PrintLine(">>> Less than 8 characters");
       continue;
@@ -302,15 +299,15 @@ void ChooseSample(Console& c, FileChoice& files, StepTable& table, std::string& 
     std::error_code ec;
     if (FindSample(files, answer) || std::filesystem::exists(SampleFile(files, answer), ec)) {
       files.sample = answer;
-      return;
+      return SampleChoice::kChosen;
     }
-    if (flag == "newsample" && !HasFolder(answer)) {
+    if (request == SampleRequest::kAskOrNew && !HasFolder(answer)) {
       NamedMessage(c, answer, " does not exist.  New sample or error in name.");
       std::string open = "O";
       AskYesNo(c, "Open new file?", open);
       if (open == "N" || !NewSample(c, files, table, answer)) continue;
       files.sample = answer;
-      return;
+      return SampleChoice::kChosen;
     }
     NamedMessage(c, answer, " does not exist.  Error in name.");
   }

@@ -47,11 +47,20 @@ void ScanDirectory(Console& console, FileChoice& files);
 // The numbered list of the names.
 void ShowDirectory(Console& console, const FileChoice& files);
 
-// The sample question. files.sample == "next" moves on without asking.
-// `flag` in: "newsample" allows creating a file; out: "O" when the user
-// asked for the menu (or there is no next file), else "N" or unchanged.
-// `table` receives the header of a new sample.
-void ChooseSample(Console& console, FileChoice& files, StepTable& table, std::string& flag);
+// What the caller of ChooseSample wants.
+enum class SampleRequest {
+  kAsk,       // the sample question, for a file that exists
+  kAskOrNew,  // the same; a name without a file may become a new sample
+  kNext,      // no question: the name after the current one in the list
+};
+
+// How the choice ended: a sample in files.sample, or the menu (the user
+// asked for it, or the list had no next name).
+enum class SampleChoice { kChosen, kMenu };
+
+// The sample question. `table` receives the header of a new sample.
+SampleChoice ChooseSample(Console& console, FileChoice& files, StepTable& table,
+                          SampleRequest request);
 
 // Exact search of the name list; on success sets files.current.
 bool FindSample(FileChoice& files, const std::string& name);

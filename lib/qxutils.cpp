@@ -31,7 +31,7 @@ Direction ToPolar(Vec3 v) {
 
 PolarR ToPolarR(Vec3 v) {
   const Direction d = ToPolar(v);
-  return {d.dec, d.inc, std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z)};
+  return {d.dec, d.inc, Length(v)};
 }
 
 Vec3 EulerRotate(Vec3 v, float a, float b, float c) {
@@ -54,5 +54,13 @@ Vec3 CoreToGeographic(Vec3 core, float alpha, float beta) {
 Vec3 GeographicToStratigraphic(Vec3 geo, float strike, float dip) {
   return EulerRotate(geo, strike - 90, dip, 90 - strike);
 }
+
+float ArcSin(float x, DegreeFactor f) {
+  if (x >= 1) return 90;
+  if (x <= -1) return -90;
+  return f.Degrees(std::atan(x / std::sqrt(1 - x * x)));
+}
+
+float ArcCos(float x, DegreeFactor f) { return 90 - ArcSin(x, f); }
 
 }  // namespace qx

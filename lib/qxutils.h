@@ -5,6 +5,8 @@
 // and printed values of every program depend on that factor.
 #pragma once
 
+#include <cmath>
+
 namespace qx {
 
 inline constexpr float kDegreesPerRadian = 57.29578f;
@@ -21,6 +23,10 @@ inline float Dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 inline Vec3 Cross(Vec3 a, Vec3 b) {
   return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
+inline float Length(Vec3 v) { return std::sqrt(Dot(v, v)); }
+
+// a / b, or 0 when b is 0 (an axis or a scale without extent).
+inline float Ratio(float a, float b) { return b == 0 ? 0 : a / b; }
 
 // Declination clockwise from north, 0 <= dec < 360; inclination positive
 // downward, -90 <= inc <= 90.
@@ -45,5 +51,26 @@ Vec3 EulerRotate(Vec3 v, float a, float b, float c);
 Vec3 CoreToGeographic(Vec3 core, float alpha, float beta);
 // Bedding strike and dip.
 Vec3 GeographicToStratigraphic(Vec3 geo, float strike, float dip);
+
+// How a routine turns radians into degrees: times `degrees`, over `radians`
+// (57.29583 over 1, or 180 over a pi of its own). In single precision
+// t * 180 / pi does not always round as t * (180 / pi) does, so a routine
+// that divides by its pi keeps doing so.
+class DegreeFactor {
+ public:
+  constexpr DegreeFactor(float degrees, float radians = 1)
+      : degrees_(degrees), radians_(radians) {}
+  float Degrees(float t) const { return t * degrees_ / radians_; }
+
+ private:
+  float degrees_, radians_;
+};
+
+// The clamped arc sine of the calculations, in degrees converted by `f`:
+// 90 for x >= 1, -90 for x <= -1, else atan(x / sqrt(1 - x^2)). Not a
+// number stays not a number.
+float ArcSin(float x, DegreeFactor f);
+// 90 - ArcSin(x, f): 0 for x >= 1, 180 for x <= -1.
+float ArcCos(float x, DegreeFactor f);
 
 }  // namespace qx

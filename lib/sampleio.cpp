@@ -5,6 +5,7 @@
 #include <memory>
 #include <system_error>
 
+#include "lib/coordsys.h"
 #include "lib/rinput.h"
 #include "lib/textfmt.h"
 
@@ -97,11 +98,11 @@ struct Recomputed {
   float magnetization = 0;
 };
 
+// What the moment gives: the check divides by the volume unchecked, so that
+// a moment too large for its volume is a warning, not an overflow.
 Recomputed FromMoment(const Step& s, const SampleHeader& h) {
-  const Vec3 core{s.x, s.y, s.z};
-  const Vec3 geo = CoreToGeographic(core, h.alpha, h.beta);
-  return {ToPolar(geo), ToPolar(GeographicToStratigraphic(geo, h.strike, h.dip)),
-          std::sqrt(Dot(core, core)) / h.volume};
+  const PerSystem<Direction> d = DirectionsInSystems(Moment(s), h);
+  return {d[kGeographic], d[kStratigraphic], Length(Moment(s)) / h.volume};
 }
 
 // The stored magnetization against the moment's, in percent. A zero moment

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "lib/runtimeerror.h"
-#include "lib/qxutils.h"
 
 namespace qx {
 
@@ -44,10 +43,7 @@ class StepTable {
   static constexpr int kCapacity = 600;
   static constexpr int kCoreCapacity = 50;  // steps of one Santa Cruz sample
 
-  StepTable()
-      : steps_(kCapacity + 1),
-        work_(3, std::vector<Vec3>(kCapacity + 1)),
-        core_(kCoreCapacity + 1) {}
+  StepTable() : steps_(kCapacity + 1), core_(kCoreCapacity + 1) {}
 
   SampleHeader header;
   std::int16_t count = 0;
@@ -55,10 +51,6 @@ class StepTable {
   // Step n, 1 <= n <= kCapacity; error 9 outside.
   Step& operator[](int n) { return steps_[Checked(n)]; }
   const Step& operator[](int n) const { return steps_[Checked(n)]; }
-
-  // The three per-step work vectors of the fits and views (k = 0, 1, 2).
-  Vec3& work(int k, int n) { return work_.at(k)[Checked(n)]; }
-  const Vec3& work(int k, int n) const { return work_.at(k)[Checked(n)]; }
 
   // The core reading of step n of a Santa Cruz sample, 1 <= n <= kCoreCapacity.
   CoreReading& core(int n) { return core_[Checked(n, kCoreCapacity)]; }
@@ -71,7 +63,6 @@ class StepTable {
   }
 
   std::vector<Step> steps_;
-  std::vector<std::vector<Vec3>> work_;
   std::vector<CoreReading> core_;
 };
 

@@ -1,6 +1,5 @@
 #include "orthex/constraints.h"
 
-#include <cmath>
 #include <string>
 
 #include "lib/rinput.h"
@@ -27,7 +26,7 @@ Vec3 ProjectOntoPlane(Vec3 pole, Vec3 v) {
   const float d = Dot(pole, v);
   const Vec3 w = v - pole * d;
   // |w| is sqrt(1 - d^2) for unit vectors, without its cancellation.
-  const float length = std::sqrt(Dot(w, w));
+  const float length = qx::Length(w);
   if (!(length >= kOnPole)) throw qx::RunTimeError(qx::err::kDivisionByZero);
   return w * (1 / length);
 }
@@ -42,9 +41,9 @@ void SectorConstraints(qx::Console& c, const qx::SampleHeader& header, int syste
     qx::AskReal(c, "Declination", typed.dec);
     qx::AskReal(c, "Inclination", typed.inc);
     const Vec3 v = BackToCore(qx::ToCartesian(typed.dec, typed.inc, 1), system, header);
-    next.constraint[k] = DirectionsInSystems(ProjectOntoPlane(pole, v), header);
+    next.constraint[k] = qx::DirectionsInSystems(ProjectOntoPlane(pole, v), header);
   }
-  next.constraint_flag = "O";
+  next.constrained = true;
   fit = next;
 }
 

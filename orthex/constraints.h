@@ -15,7 +15,7 @@ qx::Vec3 ProjectOntoPlane(qx::Vec3 pole, qx::Vec3 v);
 
 // Asks "Declination" and "Inclination" of "Constraint 1" and "Constraint 2"
 // in coordinate system `system` (1 to 3), moves each onto the fitted great
-// circle and stores it in the three systems; the constraint flag becomes "O".
+// circle and stores it in the three systems; the fit is then constrained.
 // A failure leaves the fit state as it was.
 void SectorConstraints(qx::Console& console, const qx::SampleHeader& header, int system,
                        FitState& fit);

@@ -199,7 +199,7 @@ void WriteDirection(qx::Console& c, std::string_view base_name, std::string_view
   // written leaves the file as it was.
   std::string text = FormatDirectionLine(sample_name, steps, fit, comment);
   text += kLineEnd;
-  if (fit.constraint_flag == "O")
+  if (fit.constrained)
     for (int k = 0; k < 2; ++k) {
       text += FormatConstraintLine(sample_name, k, fit.constraint[k]);
       text += kLineEnd;

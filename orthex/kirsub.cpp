@@ -14,14 +14,10 @@ using qx::Vec3;
 
 constexpr float kScale = 1e6f;  // the factor of the orientation tensor
 
-Vec3 Moment(const qx::Step& s) { return {s.x, s.y, s.z}; }
-
-float Length(Vec3 v) { return std::sqrt(Dot(v, v)); }
-
 std::vector<Vec3> Moments(const qx::StepTable& steps, int first, int last) {
   std::vector<Vec3> v;
   v.reserve(static_cast<std::size_t>(last - first + 1));
-  for (int i = first; i <= last; ++i) v.push_back(Moment(steps[i]));
+  for (int i = first; i <= last; ++i) v.push_back(qx::Moment(steps[i]));
   return v;
 }
 
@@ -29,7 +25,7 @@ std::vector<Vec3> Moments(const qx::StepTable& steps, int first, int last) {
 // factor every step counts alike. A step at the origin has no direction.
 std::vector<Vec3> UnitVectors(const qx::StepTable& steps, int first, int last) {
   std::vector<Vec3> v = Moments(steps, first, last);
-  for (Vec3& p : v) p = p * qx::Divide(1.0f, Length(p) * kScale);
+  for (Vec3& p : v) p = p * qx::Divide(1.0f, qx::Length(p) * kScale);
   return v;
 }
 
@@ -54,10 +50,8 @@ EigenSystem EigenOf(const std::vector<Vec3>& v, Vec3 centre) {
   return Eigen(t);
 }
 
-float Degrees(float radians) { return radians * kFitDegreesPerRadian; }
-
 // atan(sqrt(|q|)) in degrees: the MAD of the fits.
-float AngleOfRatio(float q) { return Degrees(std::atan(std::sqrt(std::fabs(q)))); }
+float AngleOfRatio(float q) { return std::atan(std::sqrt(std::fabs(q))) * kFitDegreesPerRadian; }
 
 float PlaneMad(const EigenSystem& e) {
   const auto& l = e.values;
@@ -97,40 +91,19 @@ void StoreCentreAndError(FitState& fit, const FitResult& r) {
 }  // namespace
 
 void AfterFit(FitState& fit) {
-  fit.constraint_flag = "N";
-  fit.direction_selected = fit.code.empty() ? "N" : "O";
+  fit.constrained = false;
+  fit.direction_selected = !fit.code.empty();
 }
 
 void ClearSelection(FitState& fit, std::int16_t count) {
-  fit.direction_selected = "N";
-  fit.constraint_flag = "N";
+  fit.direction_selected = false;
+  fit.constrained = false;
   fit.first = 1;
   fit.last = count;
 }
 
 bool IsGreatCircle(std::string_view code) {
   return code == fitcode::kPlane || code == fitcode::kPlaneUnit;
-}
-
-float ArcCos(float x) {
-  if (x >= 1) return 0;
-  if (x <= -1) return 180;
-  return 90 - Degrees(std::atan(x / std::sqrt(1 - x * x)));
-}
-
-PerSystem<Vec3> RotateToSystems(Vec3 core, const qx::SampleHeader& h) {
-  PerSystem<Vec3> v;
-  v[1] = core;
-  v[2] = qx::CoreToGeographic(core, h.alpha, h.beta);
-  v[3] = qx::GeographicToStratigraphic(v[2], h.strike, h.dip);
-  return v;
-}
-
-PerSystem<qx::Direction> DirectionsInSystems(Vec3 core, const qx::SampleHeader& h) {
-  const PerSystem<Vec3> v = RotateToSystems(core, h);
-  PerSystem<qx::Direction> d;
-  for (int k = 1; k <= 3; ++k) d[k] = qx::ToPolar(v[k]);
-  return d;
 }
 
 void ClearCentre(PerSystem<Vec3>& centre) { centre = PerSystem<Vec3>{}; }
@@ -161,13 +134,13 @@ FitResult ComputeLine(const qx::StepTable& steps, int first, int last, bool thro
   const std::vector<Vec3> v = Moments(steps, first, last);
   FitResult r;
   const Vec3 centre = through_origin ? Vec3{} : Mean(v);
-  if (!through_origin) r.centre = RotateToSystems(centre, steps.header);
+  if (!through_origin) r.centre = qx::RotateToSystems(centre, steps.header);
   const EigenSystem e = EigenOf(v, centre);
   Vec3 u = e.vectors[0];
   // The line points from the last step towards the first: the sense of the
   // component that the demagnetization removes.
   if (Dot(v.front() - v.back(), u) < 0) u = u * -1.0f;
-  r.direction = DirectionsInSystems(u, steps.header);
+  r.direction = qx::DirectionsInSystems(u, steps.header);
   r.error = AngleOfRatio(qx::Divide(e.values[1] + e.values[2], e.values[0]));
   return r;
 }
@@ -180,7 +153,7 @@ FitResult ComputePlane(const qx::StepTable& steps, int first, int last, bool uni
   Vec3 pole = e.vectors[2];
   if (pole.z < 0) pole = pole * -1.0f;  // the pole points down in core coordinates
   FitResult r;
-  r.direction = DirectionsInSystems(pole, steps.header);
+  r.direction = qx::DirectionsInSystems(pole, steps.header);
   r.error = PlaneMad(e);
   return r;
 }
@@ -191,15 +164,15 @@ FitResult ComputeFisher(const qx::StepTable& steps, int first, int last) {
   Vec3 s;
   for (int i = first; i <= last; ++i) {
     const qx::Step& step = steps[i];
-    s = s + Moment(step) * qx::Divide(1.0f, step.mag * volume);
+    s = s + qx::Moment(step) * qx::Divide(1.0f, step.mag * volume);
   }
   const float n = static_cast<float>(last - first + 1);
-  const float r = Length(s);
+  const float r = qx::Length(s);
   // One direction, or directions that agree to the last digit, have no
   // spread: kappa would divide by zero.
   if (n - r <= 0 || n == 1) throw qx::RunTimeError(qx::err::kDivisionByZero);
   FitResult f;
-  f.direction = DirectionsInSystems(s, steps.header);
+  f.direction = qx::DirectionsInSystems(s, steps.header);
   f.kappa = qx::Divide(n - 1, n - r);
   const float cone = std::pow(20.0f, qx::Divide(1.0f, n - 1)) - 1;  // 20 = 1 / 0.05
   f.alpha95 = ArcCos(1 - qx::Divide(n - r, r) * cone);
@@ -218,9 +191,9 @@ FitResult ComputeSmallCircle(const qx::StepTable& steps, int first, int last) {
     d = -d;
   }
   FitResult r;
-  r.centre = RotateToSystems(m, steps.header);
+  r.centre = qx::RotateToSystems(m, steps.header);
   r.angular_height = 90 - ArcCos(d * kScale);  // d * 1e6: the mean cosine to the axis
-  r.direction = DirectionsInSystems(axis, steps.header);
+  r.direction = qx::DirectionsInSystems(axis, steps.header);
   r.error = PlaneMad(e);
   return r;
 }
@@ -294,9 +267,9 @@ void PointDirection(qx::Console& c, const qx::StepTable& steps, FitState& fit) {
   }
   const qx::Step& s = steps[k];
   fit.first = k;
-  fit.direction[1] = qx::ToPolar(Moment(s));
-  fit.direction[2] = {s.dg, s.ig};
-  fit.direction[3] = {s.ds, s.is};
+  // The step as the nets show it in each system.
+  for (int system = qx::kCore; system <= qx::kStratigraphic; ++system)
+    fit.direction[system] = qx::StepDirection(s, system);
   fit.error = s.a95;
   ClearCentre(fit.centre);
   fit.code = fitcode::kPoint;

@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "platform/console.h"
+#include "lib/coordsys.h"
 #include "lib/runtimeerror.h"
 #include "lib/qxutils.h"
 #include "lib/steptable.h"
@@ -25,20 +26,8 @@ namespace orthex {
 // utilities' 57.29578: the printed digits depend on it.
 inline constexpr float kFitDegreesPerRadian = 57.29583f;
 
-// One value per coordinate system: 1 core, 2 geographic, 3 stratigraphic.
-template <class T>
-class PerSystem {
- public:
-  T& operator[](int system) { return values_[Index(system)]; }
-  const T& operator[](int system) const { return values_[Index(system)]; }
-
- private:
-  static std::size_t Index(int system) {
-    if (system < 1 || system > 3) throw qx::RunTimeError(qx::err::kSubscriptOutOfRange);
-    return static_cast<std::size_t>(system - 1);
-  }
-  std::array<T, 3> values_{};
-};
+// The fit state's tables hold one entry per coordinate system.
+using qx::PerSystem;
 
 // The fit codes, 7 characters in the direction file ("Point " is padded).
 namespace fitcode {
@@ -64,8 +53,8 @@ struct FitState {
   float kappa = 0, alpha95 = 0;        // of the last Fisher mean
   float angular_height = 0;            // of the last small circle, degrees
   std::array<PerSystem<qx::Direction>, 2> constraint;  // the ends of the arc
-  std::string direction_selected = "N";  // "O" when a result is shown
-  std::string constraint_flag = "N";     // "O" when constraints belong to it
+  bool direction_selected = false;  // a result is shown
+  bool constrained = false;         // the constraints belong to it
 };
 
 // What both views do after every fit: a new result has no constraints yet,
@@ -85,13 +74,8 @@ struct FitResult {
   float angular_height = 0;
 };
 
-// Degrees: 0 for x >= 1, 180 for x <= -1, else 90 - atan(x / sqrt(1 - x^2)).
-float ArcCos(float x);
-
-// A core vector in the three systems, with the sample's orientation
-// (alpha, beta) and bedding (strike, dip).
-PerSystem<qx::Vec3> RotateToSystems(qx::Vec3 core, const qx::SampleHeader& header);
-PerSystem<qx::Direction> DirectionsInSystems(qx::Vec3 core, const qx::SampleHeader& header);
+// The fits' arc cosine: 0 for x >= 1, 180 for x <= -1, in their degrees.
+inline float ArcCos(float x) { return qx::ArcCos(x, kFitDegreesPerRadian); }
 
 void ClearCentre(PerSystem<qx::Vec3>& centre);
 

@@ -55,14 +55,13 @@ void ChooseStartProtocol(qx::Console& console, qx::FileChoice& files) {
 
 // Z and S: the view asked for, then the other one at once for as long as
 // the user switches. The Hercules card's CGA emulator has nothing to start
-// here; the shell only records that it would have run.
+// here: the graphics screen serves every screen type.
 void RunViews(qx::Console& console, OrthexState& state, bool zijderveld) {
-  if (state.screen_type == "H") state.emulator_loaded = "O";
-  state.switch_view = "N";
+  state.switch_view = false;
   do {
     (zijderveld ? ZijderveldView : StereographView)(console, state);
     zijderveld = !zijderveld;
-  } while (state.switch_view == "O");
+  } while (state.switch_view);
   state.menu_choice = "R";
 }
 
@@ -75,7 +74,7 @@ Next RunCommand(qx::Console& console, OrthexState& state, const std::string& key
     ChooseDirectionFile(console, state.direction_file);
     state.menu_choice = "R";
   } else if (key == "R") {
-    qx::ReadInFile(console, state.files, state.table, "N");
+    qx::ReadInFile(console, state.files, state.table, qx::ReadMode::kAsk);
     state.menu_choice = "Z";
   } else if (key == "Z" || key == "S") {
     RunViews(console, state, key == "Z");

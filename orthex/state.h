@@ -20,11 +20,10 @@ struct OrthexState {
   FitState fit;                            // the result the views show and write
   std::string direction_file = "ORTHEX";   // base name; ".DIR" added on open
   std::string menu_choice = "R";           // default of the option question
-  std::string switch_view = "N";           // a view asked for the other one
-  std::string emulator_loaded = "N";       // the Hercules CGA emulator ran
+  bool switch_view = false;                // a view asked for the other one
   std::int16_t coordinate_system = 3;      // 1 core, 2 geographic, 3 stratigraphic
-  std::string number_toggle = "O";         // step numbers on the views
-  std::string line_toggle = "O";           // successive steps joined
+  bool number_toggle = true;               // step numbers on the views
+  bool line_toggle = true;                 // successive steps joined
   std::int16_t zijderveld_projection = 0;  // 0 north-up plane, 1 east-up plane
   std::int16_t stereograph_projection = 2; // 1 equal angle, 2 equal area
   std::unique_ptr<qx::GraphicsScreen> graphics;  // opened by the first view

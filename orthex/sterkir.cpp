@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "orthex/kirsub.h"
+#include "lib/coordsys.h"
 #include "lib/projection.h"
 #include "lib/stepvalue.h"
 
@@ -34,8 +35,6 @@ constexpr ViewTraits kTraits = {
 
 // Lower hemisphere: points and lines 10, upper 11.
 constexpr int kDown = 10, kUp = 11;
-
-float Ratio(float a, float b) { return b == 0 ? 0 : a / b; }
 
 }  // namespace
 
@@ -81,8 +80,8 @@ IntensityPlot IntensityPlotOf(const ScreenScaleRecord& s) {
 
 WorldPoint IntensityPoint(float step_value, float mag, float largest_step_value,
                           float largest_intensity, const IntensityPlot& plot) {
-  return {plot.origin.x + Ratio(step_value * plot.width, largest_step_value),
-          plot.origin.y - Ratio(mag * plot.height, largest_intensity)};
+  return {plot.origin.x + qx::Ratio(step_value * plot.width, largest_step_value),
+          plot.origin.y - qx::Ratio(mag * plot.height, largest_intensity)};
 }
 
 float LargestStepValue(const qx::StepTable& table) {
@@ -105,9 +104,7 @@ void Stereograph::Prepare(const OrthexState& state, const ScreenScaleRecord& sca
   largest_step_value_ = LargestStepValue(t);
   for (int i = 1; i <= t.count; ++i) {
     const qx::Step& s = t[i];
-    if (state.coordinate_system == 1) directions_.push_back(qx::ToPolar({s.x, s.y, s.z}));
-    else if (state.coordinate_system == 2) directions_.push_back({s.dg, s.ig});
-    else directions_.push_back({s.ds, s.is});
+    directions_.push_back(qx::StepDirection(s, state.coordinate_system));
     intensities_.push_back(s.mag);
     step_values_.push_back(qx::StepValue(s.name));
   }
@@ -135,7 +132,7 @@ void Stereograph::Draw(Canvas& c, const OrthexState& state) {
   PrintFitBlock(c, state, kTraits.nrm_first);
   Net(c);
   Steps(c);
-  if (state.line_toggle == "O") JoiningLines(c);
+  if (state.line_toggle) JoiningLines(c);
   Fit(c, state);
   Intensities(c, state);
 }
@@ -162,7 +159,7 @@ void Stereograph::StepNumbers(Canvas& c, const OrthexState& state) {
   const NetPlacement n = net();
   c.Colour(qx::colours::kYellow);
   c.ecran().LabelAt(n.centre.x, n.centre.y - n.radius, "N");
-  if (state.number_toggle != "O") return;
+  if (!state.number_toggle) return;
   for (std::size_t i = 0; i < points_.size(); ++i) {
     c.Poll();
     c.ecran().NumberAt(points_[i].x, points_[i].y - screen_.row_height, static_cast<int>(i) + 1);
@@ -229,7 +226,7 @@ void Stereograph::JoiningLines(Canvas& c) {
 
 void Stereograph::Fit(Canvas& c, const OrthexState& state) {
   const FitState& fit = state.fit;
-  if (fit.direction_selected != "O") return;
+  if (!fit.direction_selected) return;
   c.Poll();
   const int system = state.coordinate_system;
   const qx::Direction d = fit.direction[system];
@@ -247,7 +244,7 @@ void Stereograph::Fit(Canvas& c, const OrthexState& state) {
   const bool circle = IsGreatCircle(fit.code) || fit.code == fitcode::kSmallCircle;
   if (!circle) return;
   TraceCircle(c, d, 0, 18, 2, 9);
-  if (fit.constraint_flag == "O")
+  if (fit.constrained)
     for (const auto& constraint : fit.constraint) {
       c.Poll();
       const qx::Direction k = constraint[system];
@@ -297,7 +294,7 @@ void Stereograph::Intensities(Canvas& c, const OrthexState& state) {
       e.Segment(from, level, from + dash, level);
     }
   }
-  const bool lines = state.line_toggle == "O";
+  const bool lines = state.line_toggle;
   WorldPoint last;
   for (std::size_t i = 0; i < step_values_.size(); ++i) {
     c.Poll();

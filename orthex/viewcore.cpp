@@ -50,7 +50,7 @@ constexpr FitCommand kFitCommands[] = {
     {'G', FitPlane},   {'I', FitPlaneUnit},  {'S', FitSmallCircle},
 };
 
-void Toggle(std::string& flag) { flag = flag == "O" ? "N" : "O"; }
+void Toggle(bool& flag) { flag = !flag; }
 
 std::string_view SystemName(int system, std::string_view core_name) {
   if (system == 1) return core_name;
@@ -140,13 +140,15 @@ class Session {
         p = static_cast<std::int16_t>(traits_.projection_pair - p);
         return Then::kRecompute;
       }
-      case 'Z': state_.switch_view = "O"; return Then::kLeave;
+      case 'Z': state_.switch_view = true; return Then::kLeave;
       case 'E':
         EliminateStep(screen(), state_.table);
-        fit.direction_selected = "N";
-        fit.constraint_flag = "N";
+        fit.direction_selected = false;
+        fit.constrained = false;
         return Then::kRecompute;
-      case 'R': qx::ReadInFile(screen(), state_.files, state_.table, "R"); return Then::kRecompute;
+      case 'R':
+        qx::ReadInFile(screen(), state_.files, state_.table, qx::ReadMode::kReread);
+        return Then::kRecompute;
       case 'W': Write(); return Then::kPrompt;
       case 'C': return Constraints();
       case 'Q': return Leave();
@@ -166,7 +168,7 @@ class Session {
 
   Then Leave() {
     LeaveGraphics(screen());
-    state_.switch_view = "N";
+    state_.switch_view = false;
     return Then::kLeave;
   }
 
@@ -183,7 +185,7 @@ class Session {
   }
 
   void Write() {
-    if (state_.fit.direction_selected != "O") {
+    if (!state_.fit.direction_selected) {
       screen().PrintLine("There is no direction selected");
       return;
     }
@@ -195,7 +197,7 @@ class Session {
     FitState& fit = state_.fit;
     const bool circle = IsGreatCircle(fit.code) ||
                         (traits_.small_circle_constraints && fit.code == fitcode::kSmallCircle);
-    if (!circle || fit.direction_selected != "O") {
+    if (!circle || !fit.direction_selected) {
       screen().PrintLine("A Great Circle must be selected");
       return Then::kPrompt;
     }
@@ -247,7 +249,7 @@ void PrintStepList(Canvas& canvas, const qx::StepTable& table) {
 
 void PrintFitBlock(Canvas& canvas, const OrthexState& state, std::string_view nrm_first) {
   const FitState& fit = state.fit;
-  if (fit.direction_selected != "O") return;
+  if (!fit.direction_selected) return;
   canvas.Poll();
   canvas.Colour(qx::colours::kYellow);
   qx::GraphicsScreen& s = canvas.screen();
@@ -267,7 +269,7 @@ void PrintFitBlock(Canvas& canvas, const OrthexState& state, std::string_view nr
     s.PrintLine(qx::Using("ErAng =###.#", {fit.error}));
   if (fit.code == fitcode::kSmallCircle)
     s.PrintLine(qx::Using("Angular Height =###.#", {fit.angular_height}));
-  if (fit.constraint_flag == "O")
+  if (fit.constrained)
     for (int k = 0; k < 2; ++k) {
       const qx::Direction c = fit.constraint[k][state.coordinate_system];
       s.PrintLine(qx::Using("Constraint " + std::to_string(k + 1) + ":####.#,####.#", {c.dec, c.inc}));
@@ -294,19 +296,19 @@ std::string Redraw(Canvas& canvas, const OrthexState& state, View& view) {
 
 void RunView(qx::Console& text, OrthexState& state, View& view) {
   const ScreenScaleRecord scale = ScreenScale(state.screen_type);
-  const bool from_options = state.switch_view != "O" || !state.graphics;
+  const bool from_options = !state.switch_view || !state.graphics;
   if (from_options) {
     qx::PrintTitle(text, view.traits().title);
     EnterGraphics(state.graphics, state.screen_type, text);
     ClearSelection(state.fit, state.table.count);
   }
-  state.switch_view = "N";
+  state.switch_view = false;
   Canvas canvas(*state.graphics, scale);
   try {
     Session(state, view, canvas).Run();
   } catch (...) {
     // The trap's banner belongs on the text screen.
-    state.switch_view = "N";
+    state.switch_view = false;
     LeaveGraphics(*state.graphics);
     throw;
   }

@@ -143,12 +143,12 @@ class View {
   virtual void Command(char, Canvas&, const OrthexState&) {}
 };
 
-// Runs a view until the user ends it (Q or End: text mode again, switch
-// flag "N") or asks for the other view (Z: switch flag "O", graphics kept).
-// On entry with the switch flag "N" the view shows its title, enters
-// graphics and clears the fit selection; from the other view it keeps
-// both. A run-time error restores the text mode before it goes on to the
-// option loop's trap.
+// Runs a view until the user ends it (Q or End: text mode again, switch_view
+// false) or asks for the other view (Z: switch_view true, graphics kept).
+// Entered from the option loop (switch_view false) the view shows its
+// title, enters graphics and clears the fit selection; from the other view
+// it keeps both. A run-time error restores the text mode before it goes on
+// to the option loop's trap.
 void RunView(qx::Console& text, OrthexState& state, View& view);
 
 // Clears the screen and draws the whole picture with its prompt; a key

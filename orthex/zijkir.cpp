@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "lib/coordsys.h"
 #include "lib/runtimeerror.h"
 #include "lib/textfmt.h"
 
@@ -33,13 +34,10 @@ constexpr ViewTraits kTraits = {
     .nrm_first = ".NRM",
 };
 
-// a / b, or 0 for an axis without extent.
-float Ratio(float a, float b) { return b == 0 ? 0 : a / b; }
-
 bool ShowsLine(const FitState& fit) {
   const std::string& c = fit.code;
-  return fit.direction_selected == "O" && (c == fitcode::kFisher || c == fitcode::kPoint ||
-                                           c == fitcode::kLineOrigin || c == fitcode::kLine);
+  return fit.direction_selected && (c == fitcode::kFisher || c == fitcode::kPoint ||
+                                    c == fitcode::kLineOrigin || c == fitcode::kLine);
 }
 
 // Truncated to 0.001 mA/m: a moment length over the volume.
@@ -47,19 +45,10 @@ float MilliAmperesPerMetre(float moment, float volume) {
   return std::floor(qx::Divide(moment, volume) * 1e6f) / 1000;
 }
 
-float Length(qx::Vec3 v) { return std::sqrt(qx::Dot(v, v)); }
-
 }  // namespace
 
 PlotFrame FrameOf(const ScreenScaleRecord& s) {
   return {0.5f, s.screen_width - 0.5f, 0.5f, s.screen_height - 1.5f};
-}
-
-qx::Vec3 PlotComponents(qx::Vec3 core, const qx::SampleHeader& h, int system) {
-  qx::Vec3 v = core;
-  if (system > 1) v = qx::CoreToGeographic(v, h.alpha, h.beta);
-  if (system == 3) v = qx::GeographicToStratigraphic(v, h.strike, h.dip);
-  return v;
 }
 
 ZijderveldExtent ExtentOf(std::span<const qx::Vec3> components, int projection,
@@ -88,12 +77,12 @@ ZijderveldExtent ExtentOf(std::span<const qx::Vec3> components, int projection,
 }
 
 WorldPoint HomeOrigin(const ZijderveldExtent& e, float zoom, const ScreenScaleRecord& s) {
-  return {(1 - Ratio(e.h_max * zoom, e.h_range)) * s.screen_width - 1.0f,
-          (Ratio(e.v_min * zoom, e.v_range) + 1) * s.screen_height - 3.0f};
+  return {(1 - qx::Ratio(e.h_max * zoom, e.h_range)) * s.screen_width - 1.0f,
+          (qx::Ratio(e.v_min * zoom, e.v_range) + 1) * s.screen_height - 3.0f};
 }
 
 float PlotScale(const ZijderveldExtent& e, float zoom, const ScreenScaleRecord& s) {
-  return Ratio(s.screen_height * zoom, e.fitted_range);
+  return qx::Ratio(s.screen_height * zoom, e.fitted_range);
 }
 
 ZijderveldPoint PlacePoint(qx::Vec3 c, const Placement& p, int projection) {
@@ -152,14 +141,14 @@ LineDistances DistancesFromLine(const qx::StepTable& t, const FitState& fit) {
   float sum = 0;
   for (int j = fit.first; j <= fit.last; ++j) {
     const qx::Step& s = t[j];
-    const qx::Vec3 w = qx::Cross(qx::Vec3{s.x, s.y, s.z} - c, u);
+    const qx::Vec3 w = qx::Cross(qx::Moment(s) - c, u);
     const float q = qx::Dot(w, w);
     sum += q;
     r.steps.push_back(MilliAmperesPerMetre(std::sqrt(q), volume));
   }
   const int n = fit.last - fit.first + 1;
   r.rms = MilliAmperesPerMetre(std::sqrt(qx::Divide(sum, static_cast<float>(n))), volume);
-  r.origin = MilliAmperesPerMetre(Length(qx::Cross(c * -1.0f, u)), volume);
+  r.origin = MilliAmperesPerMetre(qx::Length(qx::Cross(c * -1.0f, u)), volume);
   return r;
 }
 
@@ -171,8 +160,8 @@ void Zijderveld::Prepare(const OrthexState& state, const ScreenScaleRecord& scal
   const qx::StepTable& t = state.table;
   components_.clear();
   for (int i = 1; i <= t.count; ++i)
-    components_.push_back(PlotComponents({t[i].x, t[i].y, t[i].z}, t.header,
-                                         state.coordinate_system));
+    components_.push_back(qx::ComponentsInSystem(qx::Moment(t[i]), t.header,
+                                                 state.coordinate_system));
   extent_ = ExtentOf(components_, projection_, screen_);
 }
 
@@ -237,7 +226,7 @@ void Zijderveld::Legend(Canvas& c) {
 }
 
 void Zijderveld::StepNumbers(Canvas& c, const OrthexState& state) {
-  if (state.number_toggle != "O") return;
+  if (!state.number_toggle) return;
   c.Colour(qx::colours::kBrown);
   const float up = screen_.row_height;
   for (std::size_t i = 0; i < points_.size(); ++i) {
@@ -274,7 +263,7 @@ void Zijderveld::Data(Canvas& c, const OrthexState& state) {
   if (points_.empty()) return;
   c.Poll();
   Ecran& e = c.ecran();
-  const bool lines = state.line_toggle == "O";
+  const bool lines = state.line_toggle;
   const ZijderveldPoint& first = points_.front();
   c.Colour(10);
   e.FilledSquare(first.horizontal.x, first.horizontal.y, 3);
@@ -295,7 +284,7 @@ void Zijderveld::Data(Canvas& c, const OrthexState& state) {
 
 void Zijderveld::Command(char key, Canvas& c, const OrthexState& state) {
   if (key != 'T') return;
-  if (state.fit.code == fitcode::kLine && state.fit.direction_selected == "O")
+  if (state.fit.code == fitcode::kLine && state.fit.direction_selected)
     Distances(c, state);
   else
     c.screen().PrintLine("Kirschvink Direction must be selected first");

@@ -27,10 +27,6 @@ struct PlotFrame {
 };
 PlotFrame FrameOf(const ScreenScaleRecord& scale);
 
-// North, east and down of a core moment in coordinate system 1, 2 or 3
-// (above 3 taken as geographic).
-qx::Vec3 PlotComponents(qx::Vec3 core, const qx::SampleHeader& header, int system);
-
 // The data limits of both axes, widened from 0 so that the origin is
 // always inside, and the range that fills the plot height.
 struct ZijderveldExtent {

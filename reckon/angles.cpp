@@ -4,14 +4,6 @@
 
 namespace reckon {
 
-float ArcSin(float x) {
-  if (x >= 1) return 90;
-  if (x <= -1) return -90;
-  return std::atan(x / std::sqrt(1 - x * x)) * kArcDegrees;
-}
-
-float ArcCos(float x) { return 90 - ArcSin(x); }
-
 float Tangent(float radians) {
   // Single precision never hits the pole of tan exactly; below this cosine
   // the value has no correct digits left, and its sign may be wrong.

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "lib/qxutils.h"
+
 namespace reckon {
 
 // 180/pi with pi = 4 atan(1): the factor of the options built on ArcSin and
@@ -17,9 +19,9 @@ inline constexpr float kTectonicDegrees = 57.29583f;
 inline float Radians(float degrees) { return degrees / kArcDegrees; }
 
 // Degrees: 90 for x >= 1, -90 for x <= -1, otherwise atan(x / sqrt(1 - x^2)).
-float ArcSin(float x);
+inline float ArcSin(float x) { return qx::ArcSin(x, kArcDegrees); }
 // Degrees: 90 - ArcSin(x).
-float ArcCos(float x);
+inline float ArcCos(float x) { return qx::ArcCos(x, kArcDegrees); }
 
 // tan of an angle in radians; an angle whose cosine vanishes (90 degrees and
 // its odd multiples) is a division by zero (error 11).

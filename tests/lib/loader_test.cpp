@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <sstream>
 
+#include "lib/qxutils.h"
 #include "lib/sampleio.h"
 #include "tests/support/scenario.h"
 #include "tests/support/scripted.h"
@@ -155,17 +157,18 @@ struct Reading {
   std::string out;
   StepTable table;
   FileChoice files;
+  std::optional<SampleChoice> choice;  // none at the end of input
 };
 
 Reading Read(const TempDir& dir, std::int16_t protocol, const std::string& suffix,
-             const std::string& answers, const std::string& mode = "") {
+             const std::string& answers, ReadMode mode = ReadMode::kAsk) {
   Reading r;
   r.files.path = dir.path().string() + "/";
   r.files.protocol = protocol;
   r.files.suffix = suffix;
   r.out = test::Talk(answers, [&](Console& console) {
     ScanDirectory(console, r.files);
-    ReadInFile(console, r.files, r.table, mode);
+    r.choice = ReadInFile(console, r.files, r.table, mode);
   });
   return r;
 }
@@ -181,7 +184,40 @@ TEST(LoaderTest, ReadsTheChosenSample) {
   EXPECT_EQ(r.files.sample, "AB12");
   EXPECT_EQ(r.table.header.name, "AB12");
   EXPECT_EQ(r.table.count, 1);
+  EXPECT_EQ(r.choice, SampleChoice::kChosen);
   EXPECT_NE(r.out.find("R E A D   I N   F I L E"), std::string::npos);
+}
+
+TEST(LoaderTest, MenuLeavesTheTableAsItWas) {
+  TempDir dir;
+  WriteFile(dir / "AB12.QXD", kQxd);
+  const Reading r = Read(dir, 1, "QXD", "M\n");
+  EXPECT_EQ(r.choice, SampleChoice::kMenu);
+  EXPECT_EQ(r.table.count, 0);
+}
+
+TEST(LoaderTest, NextModeReadsTheListInTurnWithoutAsking) {
+  TempDir dir;
+  for (const char* name : {"A1.QXD", "B2.QXD"}) WriteFile(dir / name, kQxd);
+  FileChoice files;
+  files.path = dir.path().string() + "/";
+  files.protocol = 1;
+  StepTable table;
+  std::istringstream in;
+  std::ostringstream out;
+  StreamConsole console(in, out);
+  ScanDirectory(console, files);
+  EXPECT_EQ(ReadInFile(console, files, table, ReadMode::kNext), SampleChoice::kChosen);
+  EXPECT_EQ(table.header.name, "A1");
+  EXPECT_EQ(ReadInFile(console, files, table, ReadMode::kNext), SampleChoice::kChosen);
+  EXPECT_EQ(table.header.name, "B2");
+  EXPECT_EQ(ReadInFile(console, files, table, ReadMode::kNext), SampleChoice::kMenu);
+  EXPECT_EQ(table.header.name, "B2");
+  const std::string shown = out.str();
+  EXPECT_NE(shown.find(" 1. A1\n"), std::string::npos);
+  EXPECT_NE(shown.find(" 2. B2\n"), std::string::npos);
+  EXPECT_NE(shown.find(">>>>> NO MORE FILES <<<<<<\n"), std::string::npos);
+  EXPECT_EQ(shown.find("Sample Name"), std::string::npos);
 }
 
 TEST(LoaderTest, EmptySampleAsksAgain) {
@@ -192,6 +228,13 @@ TEST(LoaderTest, EmptySampleAsksAgain) {
   EXPECT_NE(r.out.find(">>> EMPTY is empty. \n"), std::string::npos) << r.out;
   EXPECT_EQ(r.files.sample, "FULL");
   EXPECT_EQ(r.table.count, 1);
+
+  // Moving on to an empty file asks for the sample too.
+  const Reading next = Read(dir, 1, "QXD", "FULL\n", ReadMode::kNext);
+  EXPECT_NE(next.out.find(" 1. EMPTY\n>>> EMPTY is empty. \n"), std::string::npos) << next.out;
+  EXPECT_NE(next.out.find("Sample Name (*.QXD)"), std::string::npos);
+  EXPECT_EQ(next.files.sample, "FULL");
+  EXPECT_EQ(next.choice, SampleChoice::kChosen);
 }
 
 TEST(LoaderTest, RereadOfAnEmptiedSampleAsksForAnother) {
@@ -205,7 +248,7 @@ TEST(LoaderTest, RereadOfAnEmptiedSampleAsksForAnother) {
   std::ostringstream out;
   {
     StreamConsole console(in, out);
-    ReadInFile(console, r.files, r.table, "R");
+    ReadInFile(console, r.files, r.table, ReadMode::kReread);
   }
   EXPECT_EQ(out.str().substr(0, 20), ">>> EMPTY is empty. ");
   EXPECT_NE(out.str().find("Sample Name (*.QXD)"), std::string::npos);
@@ -230,7 +273,8 @@ TEST(LoaderTest, MissingFileIsFileNotFound) {
   std::istringstream in;
   std::ostringstream out;
   StreamConsole console(in, out);
-  EXPECT_EQ(test::ErrorNumberOf([&] { ReadInFile(console, r.files, r.table, "R"); }), err::kFileNotFound);
+  EXPECT_EQ(test::ErrorNumberOf([&] { ReadInFile(console, r.files, r.table, ReadMode::kReread); }),
+            err::kFileNotFound);
 }
 
 }  // namespace

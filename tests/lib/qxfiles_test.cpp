@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sstream>
 
 #include "lib/sampleio.h"
@@ -29,13 +30,16 @@ class QxFilesTest : public ::testing::Test {
     return Talk("", [&](Console& c) { ScanDirectory(c, files); });
   }
 
-  std::string Choose(const std::string& answers, std::string& flag) {
-    return Talk(answers, [&](Console& c) { ChooseSample(c, files, table, flag); });
+  // The sample question; how it ended in `choice` (none at the end of input).
+  std::string Choose(const std::string& answers, SampleRequest request = SampleRequest::kAsk) {
+    choice.reset();
+    return Talk(answers, [&](Console& c) { choice = ChooseSample(c, files, table, request); });
   }
 
   TempDir dir;
   FileChoice files;
   StepTable table;
+  std::optional<SampleChoice> choice;
 };
 
 TEST_F(QxFilesTest, ScanMatchesTheSuffixInAnyCaseAndSorts) {
@@ -158,25 +162,24 @@ const std::string kPrompt =
 TEST_F(QxFilesTest, SampleByNameNumberAndNext) {
   for (const char* name : {"A1.QXD", "B2.QXD", "C3.QXD"}) Touch(name);
   Scan();
-  std::string flag = "N";
-  Choose("3.\n", flag);
+  Choose("3.\n");
   EXPECT_EQ(files.sample, "C3");
   EXPECT_EQ(files.current, 3);
 
-  EXPECT_EQ(Choose("0.\n4.\nb2\n", flag),
+  EXPECT_EQ(Choose("0.\n4.\nb2\n"),
             kPrompt + std::string(34, ' ') + " (default: C3) : 0.\nSample number too high\n" +
                 kPrompt + std::string(34, ' ') + " (default: C3) : 4.\nSample number too high\n" +
                 kPrompt + std::string(34, ' ') + " (default: C3) : b2\n");
   EXPECT_EQ(files.sample, "B2");
   EXPECT_EQ(files.current, 2);
 
-  EXPECT_NE(Choose("n\n", flag).find(" : n\n 3. C3\n"), std::string::npos);
+  EXPECT_NE(Choose("n\n").find(" : n\n 3. C3\n"), std::string::npos);
   EXPECT_EQ(files.sample, "C3");
-  EXPECT_EQ(flag, "N");
+  EXPECT_EQ(choice, SampleChoice::kChosen);
 
-  const std::string out = Choose("N\n", flag);
+  const std::string out = Choose("N\n");
   EXPECT_NE(out.find(">>>>> NO MORE FILES <<<<<<\n"), std::string::npos);
-  EXPECT_EQ(flag, "O");
+  EXPECT_EQ(choice, SampleChoice::kMenu);
   EXPECT_EQ(files.sample, "C3");
   EXPECT_EQ(files.current, 3);
 }
@@ -184,33 +187,29 @@ TEST_F(QxFilesTest, SampleByNameNumberAndNext) {
 TEST_F(QxFilesTest, NextRequestMovesOnWithoutAsking) {
   for (const char* name : {"A1.QXD", "B2.QXD"}) Touch(name);
   Scan();
-  std::string flag = "N";
-  files.sample = "next";
-  EXPECT_EQ(Choose("", flag), " 1. A1\n");
-  files.sample = "next";
-  Choose("", flag);
-  files.sample = "next";
-  EXPECT_EQ(Choose("", flag), ">>>>> NO MORE FILES <<<<<<\n");
+  EXPECT_EQ(Choose("", SampleRequest::kNext), " 1. A1\n");
+  EXPECT_EQ(choice, SampleChoice::kChosen);
+  Choose("", SampleRequest::kNext);
+  EXPECT_EQ(Choose("", SampleRequest::kNext), ">>>>> NO MORE FILES <<<<<<\n");
+  EXPECT_EQ(choice, SampleChoice::kMenu);
   EXPECT_EQ(files.sample, "B2");
 }
 
 TEST_F(QxFilesTest, WrongNamesAreAskedAgain) {
   Touch("A1.QXD");
   Scan();
-  std::string flag = "N";
-  const std::string out = Choose("ABCDEFGHI\nZZ\nD\nM\n", flag);
+  const std::string out = Choose("ABCDEFGHI\nZZ\nD\nM\n");
   EXPECT_NE(out.find("ABCDEFGHI\n>>> Less than 8 characters\n"), std::string::npos);
   EXPECT_NE(out.find(">>> ZZ does not exist.  Error in name.\n"), std::string::npos);
   EXPECT_NE(out.find("D I R E C T O R Y  (*.QXD)"), std::string::npos);
-  EXPECT_EQ(flag, "O");
+  EXPECT_EQ(choice, SampleChoice::kMenu);
   EXPECT_EQ(files.sample, "");
 }
 
 TEST_F(QxFilesTest, EightCharactersAreANameAndLaterFilesAreFound) {
   Scan();
   Touch("abcdefgh.qxd");  // after the scan
-  std::string flag = "newsample";
-  Choose("abcdefgh\n", flag);
+  Choose("abcdefgh\n", SampleRequest::kAskOrNew);
   EXPECT_EQ(files.sample, "ABCDEFGH");
   EXPECT_EQ(ReadFile(dir / "abcdefgh.qxd"), "id\r\nline 2\r\nSTEP\r\n");  // not overwritten
 }
@@ -220,9 +219,8 @@ TEST_F(QxFilesTest, NewSampleIsCreatedAndListed) {
   Touch("C3.QXD");
   Scan();
   table.header.identification = "old";
-  std::string flag = "newsample";
-  const std::string out =
-      Choose("b2\n\nStudy 1993\n400\n10\n-200\n20\n\n30\n0.5\n12\n\n", flag);
+  const std::string out = Choose("b2\n\nStudy 1993\n400\n10\n-200\n20\n\n30\n0.5\n12\n\n",
+                                 SampleRequest::kAskOrNew);
   EXPECT_NE(out.find(">>> B2 does not exist.  New sample or error in name.\n"
                      "Open new file? (Y/N, default = Y) : \n"
                      "Identification of the study, year and researcher:\n"
@@ -251,12 +249,11 @@ TEST_F(QxFilesTest, NewSampleIsCreatedAndListed) {
 TEST_F(QxFilesTest, CancelledNewSampleLeavesEverythingAsItWas) {
   table.header.alpha = 45;
   table.count = 3;
-  std::string flag = "newsample";
-  Choose("B2\ny\nid\n10\n999\nM\n", flag);
+  Choose("B2\ny\nid\n10\n999\nM\n", SampleRequest::kAskOrNew);
   EXPECT_FLOAT_EQ(table.header.alpha, 45);
   EXPECT_EQ(table.count, 3);
   EXPECT_FALSE(std::filesystem::exists(dir / "B2.QXD"));
-  EXPECT_EQ(flag, "O");
+  EXPECT_EQ(choice, SampleChoice::kMenu);
 }
 
 TEST_F(QxFilesTest, ChangeDirectoryAsksDriveFolderAndProtocol) {

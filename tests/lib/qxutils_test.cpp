@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace qx {
 namespace {
 
@@ -52,6 +54,39 @@ TEST(EulerRotate, IdentityAndOrientationTransforms) {
   const Direction restored = ToPolar(GeographicToStratigraphic(down_dip, 0, 30));
   EXPECT_NEAR(restored.inc, 0, 1e-4);
   EXPECT_NEAR(restored.dec, 90, 1e-3);
+}
+
+TEST(ArcSinArcCos, ClampAndConvertWithTheCallersFactor) {
+  const float pi = 4 * std::atan(1.0f);
+  const DegreeFactor factors[] = {57.29583f, 57.295826f, 180 / pi, {180, pi}};
+  struct Case { float x, arcsin; };
+  const Case cases[] = {{1, 90}, {1.5f, 90}, {-1, -90}, {-7, -90}, {0, 0}, {0.5f, 30}, {-0.5f, -30}};
+  for (const DegreeFactor& f : factors)
+    for (const Case& c : cases) {
+      EXPECT_NEAR(ArcSin(c.x, f), c.arcsin, 1e-4) << c.x;
+      EXPECT_NEAR(ArcCos(c.x, f), 90 - c.arcsin, 1e-4) << c.x;
+    }
+  // The limits are exact, whatever the factor.
+  EXPECT_EQ(ArcCos(1, 57.29583f), 0);
+  EXPECT_EQ(ArcCos(-1, 57.29583f), 180);
+  EXPECT_TRUE(std::isnan(ArcCos(std::nanf(""), 57.29583f)));
+}
+
+TEST(ArcSinArcCos, OneHundredEightyOverPiRoundsAsItIsWritten) {
+  // t * 180 / pi and t * (180 / pi) part in the last bit at 0.1: the
+  // orientation routines divide by their pi, the calculations multiply by
+  // the quotient, and each keeps its own digits.
+  const float pi = 4 * std::atan(1.0f);
+  EXPECT_EQ(ArcCos(0.1f, {180, pi}), 0x1.510b16p+6f);
+  EXPECT_EQ(ArcCos(0.1f, 180 / pi), 0x1.510b18p+6f);
+}
+
+TEST(RatioAndLength, ZeroDenominatorGivesZero) {
+  EXPECT_EQ(Ratio(3, 0), 0);
+  EXPECT_EQ(Ratio(0, 0), 0);
+  EXPECT_FLOAT_EQ(Ratio(3, -4), -0.75f);
+  EXPECT_FLOAT_EQ(Length({3, -4, 12}), 13);
+  EXPECT_EQ(Length({}), 0);
 }
 
 }  // namespace

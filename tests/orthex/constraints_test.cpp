@@ -18,7 +18,7 @@ struct GreatCircle : ::testing::Test {
     header.strike = 45;
     header.dip = 15;
     fit.code = " GC Kir";
-    fit.direction = DirectionsInSystems(qx::ToCartesian(0, 30, 1), header);
+    fit.direction = qx::DirectionsInSystems(qx::ToCartesian(0, 30, 1), header);
   }
   double AngleToPole(const qx::Direction& core) const {
     return AngleBetween(core, fit.direction[1]);
@@ -31,7 +31,7 @@ TEST_F(GreatCircle, ConstraintOnTheCircleIsKept) {
   // (dec 180, inc 60) and (dec 90, inc 0) are 90 degrees from the pole.
   Scripted s("180\n60\n90\n0\n");
   SectorConstraints(s.console, header, 1, fit);
-  EXPECT_EQ(fit.constraint_flag, "O");
+  EXPECT_TRUE(fit.constrained);
   EXPECT_LT(AngleBetween(fit.constraint[0][1], {180, 60}), 1e-3);
   EXPECT_LT(AngleBetween(fit.constraint[1][1], {90, 0}), 1e-3);
   EXPECT_EQ(s.Output(),
@@ -56,7 +56,7 @@ TEST_F(GreatCircle, ConstraintOffTheCircleMovesOntoItTowardsThePole) {
 
 TEST_F(GreatCircle, ConstraintTypedInOtherSystemsIsTheSame) {
   const PerSystem<qx::Direction> on_circle =
-      DirectionsInSystems(qx::ToCartesian(90, 0, 1), header);
+      qx::DirectionsInSystems(qx::ToCartesian(90, 0, 1), header);
   for (int system : {2, 3}) {
     FitState f = fit;
     const qx::Direction d = on_circle[system];
@@ -78,7 +78,7 @@ TEST_F(GreatCircle, ConstraintOnThePoleIsADivisionByZeroAndChangesNothing) {
     } catch (const qx::RunTimeError& e) {
       EXPECT_EQ(e.number(), qx::err::kDivisionByZero);
     }
-    EXPECT_EQ(f.constraint_flag, "N");
+    EXPECT_FALSE(f.constrained);
     EXPECT_EQ(f.constraint[0][1].dec, 0);
     EXPECT_EQ(f.constraint[0][1].inc, 0);
   }

@@ -183,7 +183,7 @@ FitState ConstrainedCircle() {
   fit.direction[2] = {10, 20};
   fit.direction[3] = {11, 21};
   fit.error = 3;
-  fit.constraint_flag = "O";
+  fit.constrained = true;
   fit.constraint[0][2] = {100, 0};
   fit.constraint[0][3] = {101, 1};
   fit.constraint[1][2] = {280, 0};
@@ -209,7 +209,7 @@ TEST_F(InTempDir, GreatCircleWithConstraintsWritesThreeLinesAndListsOne) {
 TEST_F(InTempDir, QuitWritesNothingAndAppendsFollowOneAnother) {
   const auto steps = TableOf({{1, 0, 0}, {0, 1, 0}, {0, 0, 1}});
   FitState fit = ConstrainedCircle();
-  fit.constraint_flag = "N";
+  fit.constrained = false;
   for (const char* q : {"q\n", "Q\n"}) {
     Scripted s(q);
     WriteDirection(s.console, "ORTHEX", "B7", steps, fit);

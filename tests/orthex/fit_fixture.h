@@ -25,7 +25,7 @@ inline qx::StepTable TableOf(std::initializer_list<qx::Vec3> moments,
     s.x = m.x;
     s.y = m.y;
     s.z = m.z;
-    s.mag = std::sqrt(qx::Dot(m, m)) / header.volume;
+    s.mag = qx::Length(m) / header.volume;
   }
   return t;
 }

@@ -163,7 +163,7 @@ TEST(FitPlaneTest, PoleOfATiltedPlanePointsDownWhicheverSideTheDataLie) {
   for (const auto& c : cases) {
     const Vec3 pole = qx::ToCartesian(c.dec, c.inc, 1);
     const Vec3 h = qx::Cross(pole, {0, 0, 1});
-    const Vec3 a = h * (1 / std::sqrt(qx::Dot(h, h)));
+    const Vec3 a = h * (1 / qx::Length(h));
     const Vec3 b = qx::Cross(pole, a);
     qx::StepTable steps;
     for (float t : {0.f, 25.f, 50.f, 80.f, 110.f}) {
@@ -323,14 +323,14 @@ TEST(PointDirectionTest, CoreFromTheMomentOthersAsStored) {
 
 TEST(FitSelectionTest, AfterFitSelectsAResultWithoutConstraints) {
   FitState fit;
-  fit.constraint_flag = "O";
+  fit.constrained = true;
   fit.code = " GC Kir";
   AfterFit(fit);
-  EXPECT_EQ(fit.direction_selected, "O");
-  EXPECT_EQ(fit.constraint_flag, "N");
+  EXPECT_TRUE(fit.direction_selected);
+  EXPECT_FALSE(fit.constrained);
   fit.code.clear();  // the user left the fit
   AfterFit(fit);
-  EXPECT_EQ(fit.direction_selected, "N");
+  EXPECT_FALSE(fit.direction_selected);
   ClearSelection(fit, 12);
   EXPECT_EQ(fit.first, 1);
   EXPECT_EQ(fit.last, 12);

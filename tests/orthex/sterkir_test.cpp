@@ -137,7 +137,7 @@ TEST(StereographView, KeyDuringTheDrawingEndsItAndIsTheNextCommand) {
   std::ostringstream out;
   qx::StreamConsole text{in, out};
   StereographView(text, state);
-  EXPECT_EQ(state.switch_view, "O");  // the key's command ran
+  EXPECT_TRUE(state.switch_view);  // the key's command ran
   EXPECT_FALSE(test::Has(s.printed, "Option [? for HELP]:"));
   EXPECT_GT(qx::test::InkOf(s.framebuffer()).count, 0);
 }
@@ -154,10 +154,10 @@ TEST(StereographView, FisherMeanDrawsItsAlpha95Circle) {
 // The net after a fit brought from the other view (a switch keeps it).
 qx::Framebuffer NetWithFit(std::string_view code) {
   StereoOnScreen v({"Q"}, test::LoadedTable({Towards(10, 40), Towards(20, 45)}));
-  v.state.switch_view = "O";
+  v.state.switch_view = true;
   FitState& fit = v.state.fit;
   fit.code = std::string(code);
-  fit.direction_selected = "O";
+  fit.direction_selected = true;
   fit.direction[3] = {0, 60};
   fit.error = 5;
   fit.angular_height = 20;

@@ -138,7 +138,7 @@ TEST(ViewText, BlankStepNamesAreTheNrmInTheStepListAndTheFitBlock) {
   state.fit.code = fitcode::kLine;
   state.fit.first = 1;
   state.fit.last = 3;
-  state.fit.direction_selected = "O";
+  state.fit.direction_selected = true;
   for (const char* nrm : {".NRM", ".NRM "}) {
     test::TestScreen screen({});
     Canvas canvas(screen, kEga);
@@ -180,7 +180,7 @@ TEST(ZijderveldView, KeyDuringTheDrawingEndsItAndIsTheNextCommand) {
   int polls_when_cut = 0;
   cut.Run();
   polls_when_cut = cut.screen->polls;
-  EXPECT_EQ(cut.state.line_toggle, "N");
+  EXPECT_FALSE(cut.state.line_toggle);
   EXPECT_EQ(test::Count(cut.screen->printed, "Option [? for HELP]:"), 1u)
       << "only the picture after L got its prompt";
   EXPECT_GT(polls_when_cut, 10);
@@ -194,18 +194,18 @@ TEST(ZijderveldView, KeyDuringTheDrawingEndsItAndIsTheNextCommand) {
   EXPECT_LT(left.count, full.count);
   EXPECT_EQ(test::Count(quit.screen->printed, "Option [? for HELP]:"), 0u);
   EXPECT_TRUE(quit.screen->text_selected);
-  EXPECT_EQ(quit.state.switch_view, "N");
+  EXPECT_FALSE(quit.state.switch_view);
 }
 
 // A line fit brought from the other view, its direction and centre stored
 // apart for the geographic and the stratigraphic system.
 void ShowLineFit(OrthexState& state) {
-  state.switch_view = "O";
+  state.switch_view = true;
   FitState& fit = state.fit;
   fit.code = fitcode::kLine;
   fit.first = 1;
   fit.last = 4;
-  fit.direction_selected = "O";
+  fit.direction_selected = true;
   fit.direction[2] = {30, 20};
   fit.direction[3] = {120, -40};
   fit.centre[2] = {2e-8f, 1e-8f, 1e-8f};
@@ -234,7 +234,7 @@ TEST(ZijderveldView, XDrawsTheShownFitWithWhatIsStoredForTheNewSystem) {
   toggled.Run();
   ASSERT_EQ(pictures.size(), 2u);
   EXPECT_EQ(toggled.state.coordinate_system, 2);
-  EXPECT_EQ(toggled.state.fit.direction_selected, "O");
+  EXPECT_TRUE(toggled.state.fit.direction_selected);
   EXPECT_EQ(toggled.state.fit.code, before.code);
   EXPECT_TRUE(pictures[1] == entered_in_geo);
   EXPECT_FALSE(pictures[0] == entered_in_geo);
@@ -246,13 +246,13 @@ TEST(ZijderveldView, MoreThanFiveHundredStepsRestoreTheTextModeBeforeTheTrap) {
   for (int i = 1; i <= 501; ++i) v.state.table[i] = v.state.table[1];
   EXPECT_EQ(qx::test::ErrorNumberOf([&] { v.Run(); }), qx::err::kSubscriptOutOfRange);
   EXPECT_TRUE(v.screen->text_selected);
-  EXPECT_EQ(v.state.switch_view, "N");
+  EXPECT_FALSE(v.state.switch_view);
 }
 
 TEST(ZijderveldView, ZKeepsTheGraphicsAndAsksForTheOtherView) {
   ViewOnScreen v(std::make_unique<test::TestScreen>(std::initializer_list<std::string>{"z"}));
   v.Run();
-  EXPECT_EQ(v.state.switch_view, "O");
+  EXPECT_TRUE(v.state.switch_view);
   EXPECT_FALSE(v.screen->text_selected);
 }
 
