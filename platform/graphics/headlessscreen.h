@@ -21,6 +21,9 @@ class HeadlessScreen : public GraphicsScreen {
   void Colour(int pc_colour) override;
   void Locate(int row, int column) override;
   void Clear() override;
+  // Back to text mode: the PC cleared the screen, so the picture's text
+  // (step numbers, labels, the fit block) leaves the text console too.
+  void SelectText() override { text_.Clear(); }
   // The line is read (and echoed) by the text console and echoed on the screen.
   std::string ReadLine() override;
   std::string ReadKey() override;

@@ -177,6 +177,24 @@ TEST(ZijderveldScenario, DegenerateSamplesDrawAndTooManyStepsAreRefused) {
   EXPECT_EQ(Count(b.out, "Quit the program?"), 1u);  // back at the option line
 }
 
+TEST(ViewsOnATerminal, LeavingAViewClearsThePicturesText) {
+  TempDir dir;
+  CopyExamples(dir.path(), {"TH01.QXD"});
+  qx::test::RunOptions options;
+  options.cwd = dir.path();
+  options.on_terminal = true;
+  options.env = {{"QX_SCREEN", "headless"}, {"TERM", "xterm"}};
+  for (const char* view : {"Z", "S"}) {
+    const auto r = qx::test::Run(QX_BIN_ORTHEX, "E\r\r\rRTH01\r" + std::string(view) + "QQY", options);
+    const auto steps = r.out.rfind("14.T600");
+    const auto menu = r.out.find("utput File (.DIR)", steps);
+    ASSERT_NE(steps, std::string::npos) << r.out;
+    ASSERT_NE(menu, std::string::npos) << r.out;
+    EXPECT_NE(r.out.substr(steps, menu - steps).find("\x1b[2J"), std::string::npos)
+        << "view " << view << ": the option line is printed over the picture's text";
+  }
+}
+
 TEST(StereographScenario, EqualAreaFirstThenEqualAngle) {
   TempDir dir;
   const std::string out = RunExamples(dir, kStart + "RGC01\nSYQ");
