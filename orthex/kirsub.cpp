@@ -160,22 +160,31 @@ FitResult ComputePlane(const qx::StepTable& steps, int first, int last, bool uni
 
 FitResult ComputeFisher(const qx::StepTable& steps, int first, int last) {
   CheckRange(steps, first, last);
-  const float volume = steps.header.volume;
-  Vec3 s;
+  // Each step by its own length, not by its stored MAG, which keeps three
+  // digits only: "unit" vectors 0.4 % off would spoil R for a tight cluster
+  // and could even make it exceed N. The sum is in double, so that N - R
+  // keeps its digits when kappa is in the thousands.
+  double x = 0, y = 0, z = 0;
   for (int i = first; i <= last; ++i) {
-    const qx::Step& step = steps[i];
-    s = s + qx::Moment(step) * qx::Divide(1.0f, step.mag * volume);
+    const Vec3 m = qx::Moment(steps[i]);
+    const double mx = m.x, my = m.y, mz = m.z;
+    const double length = std::sqrt(mx * mx + my * my + mz * mz);
+    if (length == 0) throw qx::RunTimeError(qx::err::kDivisionByZero);
+    x += mx / length;
+    y += my / length;
+    z += mz / length;
   }
-  const float n = static_cast<float>(last - first + 1);
-  const float r = qx::Length(s);
+  const double n = last - first + 1;
+  const double r = std::sqrt(x * x + y * y + z * z);
   // One direction, or directions that agree to the last digit, have no
   // spread: kappa would divide by zero.
   if (n - r <= 0 || n == 1) throw qx::RunTimeError(qx::err::kDivisionByZero);
   FitResult f;
+  const Vec3 s{static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)};
   f.direction = qx::DirectionsInSystems(s, steps.header);
-  f.kappa = qx::Divide(n - 1, n - r);
-  const float cone = std::pow(20.0f, qx::Divide(1.0f, n - 1)) - 1;  // 20 = 1 / 0.05
-  f.alpha95 = ArcCos(1 - qx::Divide(n - r, r) * cone);
+  f.kappa = static_cast<float>((n - 1) / (n - r));
+  const double cone = std::pow(20.0, 1 / (n - 1)) - 1;  // 20 = 1 / 0.05
+  f.alpha95 = ArcCos(static_cast<float>(1 - (n - r) / r * cone));
   return f;
 }
 

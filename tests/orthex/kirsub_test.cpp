@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <utility>
 
+#include "lib/sampleio.h"
 #include "tests/orthex/fit_fixture.h"
 
 namespace orthex {
@@ -246,6 +248,41 @@ TEST(FisherMeanTest, TightClusterGivesLargeFiniteKappaAndSmallAlpha95) {
   EXPECT_GT(r.kappa, 1e4);
   EXPECT_GT(r.alpha95, 0);
   EXPECT_LT(r.alpha95, 0.5);
+}
+
+// kappa and alpha95 of steps first..last from their directions alone, in
+// double precision.
+std::pair<double, double> FisherOfDirections(const qx::StepTable& t, int first, int last) {
+  double x = 0, y = 0, z = 0;
+  for (int i = first; i <= last; ++i) {
+    const double d = t[i].x, e = t[i].y, f = t[i].z, l = std::sqrt(d * d + e * e + f * f);
+    x += d / l;
+    y += e / l;
+    z += f / l;
+  }
+  const double n = last - first + 1, r = std::sqrt(x * x + y * y + z * z);
+  const double a95 = std::acos(1 - (n - r) / r * (std::pow(20.0, 1 / (n - 1)) - 1));
+  return {(n - 1) / (n - r), a95 * 180 / M_PI};
+}
+
+TEST(FisherMeanTest, TightClusterOfAStoredSampleAgreesWithItsDirections) {
+  // The stored MAG has three digits: steps 7 to 12 of TH01 are a cluster of
+  // kappa about 12000, which MAG-scaled "unit" vectors made about 1000.
+  qx::StepTable t;
+  std::ifstream in(std::string(QX_SOURCE_DIR) + "/examples/TH01.QXD", std::ios::binary);
+  qx::ReadQxd(in, t);
+  const auto [kappa, alpha95] = FisherOfDirections(t, 7, 12);
+  ASSERT_GT(kappa, 5000);
+  const FitResult r = ComputeFisher(t, 7, 12);
+  EXPECT_NEAR(r.kappa, kappa, kappa * 1e-3);
+  EXPECT_NEAR(r.alpha95, alpha95, 0.01);
+}
+
+TEST(FisherMeanTest, AMagnitudeStoredTooSmallNeverMakesRExceedN) {
+  qx::StepTable t = TableOf({Along(10, 20, 2e-6f), Along(10.2f, 20, 2e-6f), Along(10, 20.2f, 2e-6f)});
+  for (int i = 1; i <= 3; ++i) t[i].mag *= 0.996f;  // three digits of MAG
+  const FitResult r = ComputeFisher(t, 1, 3);
+  EXPECT_NEAR(r.kappa, FisherOfDirections(t, 1, 3).first, 1e-3 * r.kappa);
 }
 
 TEST(FisherMeanTest, OneDirectionOrIdenticalDirectionsAreADivisionByZero) {
