@@ -52,9 +52,10 @@ std::string ErrorMessage(int number) {
   return it == Messages().end() ? std::string() : it->second;
 }
 
-void ShowError(Console& console, int number) {
+void ShowError(Console& console, int number, std::string_view detail) {
   console.Alert();
   console.Clear();
+  if (!detail.empty()) console.PrintLine(detail);
   console.NewLine();
   console.Colour(colours::kLightBlue);
   console.Print(">>>>>>   E R R O R   " + NumberForm(static_cast<float>(number)) +
@@ -64,6 +65,10 @@ void ShowError(Console& console, int number) {
   const std::string message = ErrorMessage(number);
   if (!message.empty()) console.PrintLine(message);
   console.NewLine();
+}
+
+void ShowError(Console& console, const RunTimeError& error) {
+  ShowError(console, error.number(), error.detail());
 }
 
 }  // namespace qx

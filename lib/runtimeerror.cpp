@@ -2,12 +2,14 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace qx {
 
-RunTimeError::RunTimeError(int number)
+RunTimeError::RunTimeError(int number, std::string detail)
     : std::runtime_error("run-time error " + std::to_string(number)),
-      number_(number) {}
+      number_(number),
+      detail_(std::move(detail)) {}
 
 float Divide(float numerator, float denominator) {
   if (denominator == 0) throw RunTimeError(err::kDivisionByZero);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <stdexcept>
+#include <string>
 
 namespace qx {
 
@@ -26,11 +27,16 @@ inline constexpr int kPathNotFound = 76;
 
 class RunTimeError : public std::runtime_error {
  public:
-  explicit RunTimeError(int number);
+  // `detail` is one line that says what was too much or missing ("The
+  // views show at most 500 steps; this sample has 550."); the banner shows
+  // it above the classic message.
+  explicit RunTimeError(int number, std::string detail = "");
   int number() const { return number_; }
+  const std::string& detail() const { return detail_; }
 
  private:
   int number_;
+  std::string detail_;
 };
 
 float Divide(float numerator, float denominator);  // error 11 on zero, 6 on overflow

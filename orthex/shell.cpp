@@ -57,6 +57,11 @@ void ChooseStartProtocol(qx::Console& console, qx::FileChoice& files) {
 // the user switches. The Hercules card's CGA emulator has nothing to start
 // here: the graphics screen serves every screen type.
 void RunViews(qx::Console& console, OrthexState& state, bool zijderveld) {
+  if (state.table.count == 0) {
+    console.PrintLine("No sample loaded: read one with R");
+    state.menu_choice = "R";
+    return;
+  }
   state.switch_view = false;
   do {
     (zijderveld ? ZijderveldView : StereographView)(console, state);
@@ -110,7 +115,7 @@ void StartUp(qx::Console& console, OrthexState& state, const std::string& comman
   try {
     ChooseStartProtocol(console, state.files);
   } catch (const qx::RunTimeError& e) {  // too many files: the list holds the first 500
-    qx::ShowError(console, e.number());
+    qx::ShowError(console, e);
   }
   ChooseDirectionFile(console, state.direction_file);
   PrintPrincipalMenu(console);
@@ -126,7 +131,7 @@ void OptionLoop(qx::Console& console, OrthexState& state) {
       key = qx::FNMAJ(key.substr(0, 1));
       if (RunCommand(console, state, key) == Next::kQuit) return;
     } catch (const qx::RunTimeError& e) {
-      qx::ShowError(console, e.number());
+      qx::ShowError(console, e);
     }
   }
 }

@@ -1,5 +1,6 @@
 #include "orthex/viewcore.h"
 
+#include <string>
 #include <utility>
 
 #include "orthex/constraints.h"
@@ -217,7 +218,10 @@ class Session {
 bool IsNrm(const qx::Step& step) { return step.name.find_first_not_of(' ') == std::string::npos; }
 
 void CheckViewCapacity(const qx::StepTable& table) {
-  if (table.count > kViewCapacity) throw qx::RunTimeError(qx::err::kSubscriptOutOfRange);
+  if (table.count <= kViewCapacity) return;
+  throw qx::RunTimeError(qx::err::kSubscriptOutOfRange,
+                         "The views show at most " + std::to_string(kViewCapacity) +
+                             " steps; this sample has " + std::to_string(table.count) + ".");
 }
 
 float LargestIntensity(const qx::StepTable& table) {

@@ -33,7 +33,7 @@ void RepeatRounds(qx::Console& c, int rule_width, const Round& round) {
       if (!result) return;
       PrintResult(c, *result, rule_width);
     } catch (const qx::RunTimeError& e) {
-      qx::ShowError(c, e.number());
+      qx::ShowError(c, e);
     }
   }
 }

@@ -85,7 +85,7 @@ void OptionLoop(qx::Console& c, Registers& registers) {
       RunOption(c, registers, key);
     } catch (const qx::RunTimeError& e) {
       // Each dialogue traps its own calculations; this is the last net.
-      qx::ShowError(c, e.number());
+      qx::ShowError(c, e);
     }
   }
 }

@@ -171,7 +171,8 @@ TEST(ZijderveldScenario, DegenerateSamplesDrawAndTooManyStepsAreRefused) {
   for (int i = 2; i <= 501; ++i) big[i] = big[1];
   WriteSampleFile(dir.path(), big, "BIG");
   const auto b = RunHeadless(dir.path(), kStart + "RBIG\nZQY");
-  EXPECT_TRUE(Has(b.out, "E R R O R    9")) << b.out;
+  EXPECT_TRUE(Has(b.out, "The views show at most 500 steps; this sample has 501.\n\n"
+                         ">>>>>>   E R R O R    9")) << b.out;
   EXPECT_TRUE(Has(b.out, "Subscript out of range"));
   EXPECT_FALSE(Has(b.out, kPrompt));
   EXPECT_EQ(Count(b.out, "Quit the program?"), 1u);  // back at the option line
@@ -193,6 +194,15 @@ TEST(ViewsOnATerminal, LeavingAViewClearsThePicturesText) {
     EXPECT_NE(r.out.substr(steps, menu - steps).find("\x1b[2J"), std::string::npos)
         << "view " << view << ": the option line is printed over the picture's text";
   }
+}
+
+TEST(ViewsScenario, NoSampleLoadedStaysOnTheOptionLine) {
+  TempDir dir;
+  const auto r = RunHeadless(dir.path(), kStart + "ZSQY");
+  EXPECT_EQ(Count(r.out, "No sample loaded: read one with R\n"), 2u) << r.out;
+  EXPECT_FALSE(Has(r.out, "Maximum Intensity"));
+  EXPECT_FALSE(Has(r.out, kPrompt));
+  EXPECT_FALSE(Has(r.out, "E R R O R"));
 }
 
 TEST(StereographScenario, EqualAreaFirstThenEqualAngle) {
