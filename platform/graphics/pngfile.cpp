@@ -3,18 +3,11 @@
 #include <png.h>
 
 #include <cstdio>
-#include <memory>
 #include <vector>
 
+#include "platform/stdiofile.h"
+
 namespace qx {
-namespace {
-
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
-
-}  // namespace
 
 bool WritePng(const Framebuffer& frame, const std::string& path) {
   // Made before libpng may jump out of this function on an error.
