@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "platform/console.h"
+#include "lib/dirformat.h"
 #include "lib/runtimeerror.h"
 #include "lib/qxutils.h"
 #include "lib/steptable.h"
@@ -40,16 +41,8 @@ class PerSystem {
   std::array<T, 3> values_{};
 };
 
-// The fit codes, 7 characters in the direction file ("Point " is padded).
-namespace fitcode {
-inline constexpr std::string_view kLine = "Dir Kir";
-inline constexpr std::string_view kLineOrigin = "DirOKir";
-inline constexpr std::string_view kFisher = "DirFish";
-inline constexpr std::string_view kPoint = "Point ";
-inline constexpr std::string_view kPlane = " GC Kir";
-inline constexpr std::string_view kPlaneUnit = " GCnKir";
-inline constexpr std::string_view kSmallCircle = " SC Kir";
-}  // namespace fitcode
+// The fit codes are those of the direction file.
+namespace fitcode = qx::fitcode;
 
 // True for the two great-circle codes, which may carry sector constraints.
 bool IsGreatCircle(std::string_view code);
