@@ -1,11 +1,10 @@
 #include "lib/sampleio.h"
 
 #include <cmath>
-#include <cstdio>
-#include <memory>
-#include <system_error>
+#include <ctime>
 
 #include "lib/coordsys.h"
+#include "lib/fileio.h"
 #include "lib/rinput.h"
 #include "lib/textfmt.h"
 
@@ -54,33 +53,6 @@ class LineReader {
 
 // ---- fixed columns ----
 
-bool Fits(const std::string& text, std::size_t width) {
-  return text.size() == width && text.find('%') == std::string::npos;
-}
-
-// The widest value a field of `width` characters can show, as text.
-std::string FieldLimit(float value, std::size_t width) {
-  if (std::isnan(value) || width == 0) return std::string(width, ' ');
-  if (value >= 0) return std::string(width, '9');
-  return "-" + std::string(width - 1, '9');
-}
-
-// `value` through the fixed-point picture; a value too wide for it loses
-// decimals (an integer with its point, then without) and at last is held at
-// the field's limit, so that a reader of the columns gets the nearest value.
-std::string Fitted(std::string_view picture, float value) {
-  const std::size_t width = picture.size();
-  if (!std::isfinite(value)) return FieldLimit(value, width);
-  std::string text = Using(picture, {value});
-  if (Fits(text, width)) return text;
-  if (picture.find('^') != std::string_view::npos) return FieldLimit(value, width);
-  text = Using(std::string(width - 1, '#') + ".", {value});
-  if (Fits(text, width)) return text;
-  text = Using(std::string(width, '#'), {value});
-  if (Fits(text, width)) return text;
-  return FieldLimit(value, width);
-}
-
 std::string Padded(std::string_view text, std::size_t width) {
   std::string s(text.substr(0, width));
   s.resize(width, ' ');
@@ -90,6 +62,15 @@ std::string Padded(std::string_view text, std::size_t width) {
 constexpr const char* kAngle = "###.#";
 constexpr const char* kShort = "##.#";
 constexpr const char* kMoment = "##.##^^^^";
+
+// The volume in its seven columns, in units of 1E-6 m3 ("10.0E-6"). A
+// volume whose count of units needs an exponent fills the seven columns
+// in m3 ("1.23E-2"), since the columns are read as one number.
+std::string VolumeColumns(float volume) {
+  const std::string units = FixedField(volume * 1e6f, kShort);
+  if (units.find('E') == std::string::npos) return units + "E-6";
+  return ExponentField(volume, 7);
+}
 
 // ---- consistency ----
 
@@ -131,39 +112,6 @@ std::string WarningHead(int n, const Step& s) {
 }
 
 // ---- files ----
-
-// The classic error for a file that cannot be opened.
-[[noreturn]] void ThrowOpenError(const fs::path& file, bool reading) {
-  std::error_code ec;
-  const fs::path folder = file.parent_path();
-  if (!folder.empty() && !fs::is_directory(folder, ec)) throw RunTimeError(err::kPathNotFound);
-  if (reading && !fs::exists(file, ec)) throw RunTimeError(err::kFileNotFound);
-  throw RunTimeError(err::kAccessError);
-}
-
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
-
-// Writes `text` and closes the file; 61 when not all of it reached the disk.
-void WriteAndClose(File file, const std::string& text) {
-  const bool written = std::fwrite(text.data(), 1, text.size(), file.get()) == text.size() &&
-                       std::fflush(file.get()) == 0;
-  const bool closed = std::fclose(file.release()) == 0;
-  if (!written || !closed) throw RunTimeError(err::kDiskFull);
-}
-
-File OpenForWriting(const fs::path& file, const char* mode) {
-  File f(std::fopen(file.c_str(), mode));
-  if (!f) {
-    std::error_code ec;
-    if (std::string_view(mode) == "wbx" && fs::exists(file, ec))
-      throw RunTimeError(err::kFileAlreadyExists);
-    ThrowOpenError(file, false);
-  }
-  return f;
-}
 
 std::string HeaderText(const SampleHeader& h, std::string_view headings) {
   return h.identification + kEol + HeaderLine(h) + kEol + std::string(headings) + kEol;
@@ -271,44 +219,29 @@ void CheckQxd(Console& c, const StepTable& t) {
 }
 
 std::string HeaderLine(const SampleHeader& h) {
-  return Padded(h.name, 8) + "  a=" + Fitted(kAngle, h.alpha) + "   b=" + Fitted(kAngle, h.beta) +
-         "   s=" + Fitted(kAngle, h.strike) + "   d=" + Fitted(kAngle, h.dip) +
-         "   v=" + Fitted(kShort, h.volume * 1e6f) + "E-6m3" + h.rest;
+  return Padded(h.name, 8) + "  a=" + FixedField(h.alpha, kAngle) +
+         "   b=" + FixedField(h.beta, kAngle) + "   s=" + FixedField(h.strike, kAngle) +
+         "   d=" + FixedField(h.dip, kAngle) + "   v=" + VolumeColumns(h.volume) + "m3" + h.rest;
 }
 
 std::string StepLine(const Step& s) {
   std::string line = Padded(s.name, 4) + " ";
-  for (float v : {s.x, s.y, s.z, s.mag}) line += Fitted(kMoment, v) + " ";
-  for (float v : {s.dg, s.ig, s.ds, s.is}) line += Fitted(kAngle, v) + " ";
-  return line + Fitted(kShort, s.a95) + " " + s.comment;
+  for (float v : {s.x, s.y, s.z, s.mag}) line += FixedField(v, kMoment) + " ";
+  for (float v : {s.dg, s.ig, s.ds, s.is}) line += FixedField(v, kAngle) + " ";
+  return line + FixedField(s.a95, kShort) + " " + s.comment;
 }
 
 void WriteSample(const fs::path& file, const StepTable& t) {
   std::string text = HeaderText(t.header, kRewrittenHeadings);
   for (int n = 1; n <= t.count; ++n) text += StepLine(t[n]) + kEol;
-  const fs::path temporary = file.parent_path() / ("." + file.filename().string() + ".new");
-  try {
-    WriteAndClose(OpenForWriting(temporary, "wb"), text);
-  } catch (const RunTimeError&) {
-    std::error_code ec;
-    fs::remove(temporary, ec);
-    throw;
-  }
-  std::error_code ec;
-  fs::rename(temporary, file, ec);
-  if (ec) {
-    fs::remove(temporary, ec);
-    throw RunTimeError(err::kAccessError);
-  }
+  ReplaceWhole(file, text);
 }
 
 void WriteNewSample(const fs::path& file, const SampleHeader& h) {
-  WriteAndClose(OpenForWriting(file, "wbx"), HeaderText(h, kNewHeadings));
+  CreateNew(file, HeaderText(h, kNewHeadings));
 }
 
-void AppendStep(const fs::path& file, const Step& s) {
-  WriteAndClose(OpenForWriting(file, "ab"), StepLine(s) + kEol);
-}
+void AppendStep(const fs::path& file, const Step& s) { AppendWhole(file, StepLine(s) + kEol); }
 
 std::string NewSampleStamp(std::time_t when) {
   std::tm local{};
@@ -318,13 +251,7 @@ std::string NewSampleStamp(std::time_t when) {
   return text;
 }
 
-std::ifstream OpenSample(const fs::path& file) {
-  std::error_code ec;
-  if (fs::is_directory(file, ec)) throw RunTimeError(err::kAccessError);
-  std::ifstream in(file, std::ios::binary);
-  if (!in) ThrowOpenError(file, true);
-  return in;
-}
+std::ifstream OpenSample(const fs::path& file) { return OpenForReading(file); }
 
 // ---- Santa Cruz ----
 

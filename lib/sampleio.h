@@ -30,8 +30,8 @@ void ReadQxd(std::istream& in, StepTable& table);
 void CheckQxd(Console& console, const StepTable& table);
 
 // Line 2 of a file: name, a, b, s, d, v and the header rest. A value too
-// wide for its column is written with fewer decimals (or held at the
-// field's limit) so that the columns never move.
+// wide for its column keeps the column (qx::FixedField); one that is not
+// finite throws RunTimeError 6 before anything is written.
 std::string HeaderLine(const SampleHeader& header);
 // One step line, columns as the header line's.
 std::string StepLine(const Step& step);
@@ -42,7 +42,7 @@ void WriteSample(const std::filesystem::path& file, const StepTable& table);
 // Creates the file of a new sample: the three header lines, no step.
 // An existing file is never overwritten (error 58).
 void WriteNewSample(const std::filesystem::path& file, const SampleHeader& header);
-// Appends one step line, closing the file at once.
+// Appends one step line, whole or not at all, closing the file at once.
 void AppendStep(const std::filesystem::path& file, const Step& step);
 
 // "  mm-dd-yyyy hh:mm", the header rest of a new sample file.
@@ -93,8 +93,8 @@ float ColumnValue(std::string_view line, int from, int to);
 // Columns from..to of a line as text (shorter when the line is).
 std::string Columns(std::string_view line, int from, int to);
 
-// Opens a sample file for reading: 76 when its folder is missing, 53 when
-// the file is, 75 when it cannot be read.
+// Opens a sample file for reading (qx::OpenForReading): 76 when its folder
+// is missing, 53 when the file is, 75 when it cannot be read.
 std::ifstream OpenSample(const std::filesystem::path& file);
 
 }  // namespace qx

@@ -4,6 +4,7 @@
 // (-99.95 as a single is -99.9499969 but rounds like -99.95000).
 #include "lib/textfmt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -302,6 +303,65 @@ std::string UsingEach(std::string_view picture, std::span<const UsingValue> valu
 
 std::string Using(std::string_view picture, std::initializer_list<UsingValue> values) {
   return UsingEach(picture, std::span<const UsingValue>(values.begin(), values.size()));
+}
+
+// ---- Fixed columns ---------------------------------------------------------
+
+namespace {
+
+std::string PadLeft(const std::string& text, std::size_t width) {
+  return std::string(width - text.size(), ' ') + text;
+}
+
+// The value rounded half away from zero to `decimals` places.
+std::string Rounded(double value, int decimals) {
+  const double scale = std::pow(10.0, decimals);
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*f", decimals, std::round(value * scale) / scale);
+  return buf;
+}
+
+std::string FieldLimit(double value, std::size_t width) {
+  return value < 0 ? "-" + std::string(width - 1, '9') : std::string(width, '9');
+}
+
+// `value` with `digits` significant digits: "1.2E6", "3E-5".
+std::string ShortExponentForm(double value, int digits) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*E", digits - 1, value);
+  const std::string text = buf;
+  const auto e = text.find('E');
+  return text.substr(0, e) + "E" + std::to_string(std::stoi(text.substr(e + 1)));
+}
+
+// The nearest text of `value` in `width` characters, with at most
+// `decimals` decimals.
+std::string NarrowForm(double value, std::size_t width, int decimals) {
+  for (int d = decimals; d >= 0; --d)
+    if (const std::string text = Rounded(value, d); text.size() <= width)
+      return PadLeft(text, width);
+  if (std::string text = ExponentField(value, width); !text.empty()) return text;
+  return FieldLimit(value, width);
+}
+
+}  // namespace
+
+std::string ExponentField(double value, std::size_t width) {
+  for (int digits = static_cast<int>(width); digits >= 1; --digits)
+    if (const std::string text = ShortExponentForm(value, digits); text.size() <= width)
+      return PadLeft(text, width);
+  return "";
+}
+
+std::string FixedField(float value, std::string_view picture) {
+  const std::string text = Using(picture, {value});  // error 6 when not finite
+  const std::size_t width = picture.size();
+  if (text.size() == width && text.find('%') == std::string::npos) return text;
+  if (picture.find('^') != std::string_view::npos) return FieldLimit(value, width);
+  const auto point = picture.find('.');
+  const int decimals =
+      point == std::string_view::npos ? 0 : static_cast<int>(width - point - 1);
+  return NarrowForm(value, width, std::max(decimals - 1, 0));
 }
 
 }  // namespace qx

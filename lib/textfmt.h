@@ -1,6 +1,6 @@
 // The number form and picture formats of the programs' screens and files,
-// as the PC's BASIC printed them. Every fixed-column file and screen line is
-// built here.
+// as the PC's BASIC printed them, and the one rule for a number too wide for
+// a column of a file. Every fixed-column file and screen line is built here.
 #pragma once
 
 #include <initializer_list>
@@ -68,5 +68,21 @@ std::string Using(std::string_view picture, std::initializer_list<UsingValue> va
 
 // The same for a list of values built at run time.
 std::string UsingEach(std::string_view picture, std::span<const UsingValue> values);
+
+// A number in a fixed column of a file, exactly as wide as its picture: one
+// fixed-point field ("###.#", "##") or one exponent field ("##.##^^^^").
+// A value too wide for a fixed-point field keeps the width and the nearest
+// value a reader gets back: fewer decimals (" 1235" for "###.#"), then a
+// short exponent form ("1.2E6", "2.50E7"), then the largest value the field
+// holds ("99", "-9999"). A value too wide for an exponent field holds the
+// largest value. A value that is not finite throws RunTimeError 6, so that
+// nothing is written.
+std::string FixedField(float value, std::string_view picture);
+
+// `value` in `width` characters, right-aligned, in the short exponent form
+// of FixedField ("1.2E6", "2.50E7", "3E-5": no "+" or leading zeros in the
+// exponent) with as many significant digits as fit; empty when not even
+// one digit fits.
+std::string ExponentField(double value, std::size_t width);
 
 }  // namespace qx

@@ -16,6 +16,7 @@
 
 #include "platform/console.h"
 #include "lib/coordsys.h"
+#include "lib/dirformat.h"
 #include "lib/runtimeerror.h"
 #include "lib/qxutils.h"
 #include "lib/steptable.h"
@@ -29,16 +30,8 @@ inline constexpr float kFitDegreesPerRadian = 57.29583f;
 // The fit state's tables hold one entry per coordinate system.
 using qx::PerSystem;
 
-// The fit codes, 7 characters in the direction file ("Point " is padded).
-namespace fitcode {
-inline constexpr std::string_view kLine = "Dir Kir";
-inline constexpr std::string_view kLineOrigin = "DirOKir";
-inline constexpr std::string_view kFisher = "DirFish";
-inline constexpr std::string_view kPoint = "Point ";
-inline constexpr std::string_view kPlane = " GC Kir";
-inline constexpr std::string_view kPlaneUnit = " GCnKir";
-inline constexpr std::string_view kSmallCircle = " SC Kir";
-}  // namespace fitcode
+// The fit codes are those of the direction file.
+namespace fitcode = qx::fitcode;
 
 // True for the two great-circle codes, which may carry sector constraints.
 bool IsGreatCircle(std::string_view code);

@@ -3,16 +3,12 @@
 #include <png.h>
 
 #include <cstdio>
-#include <memory>
 #include <vector>
+
+#include "platform/stdiofile.h"
 
 namespace qx {
 namespace {
-
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
 
 constexpr int kMonitorHeight = 480;  // 640 wide at 4:3
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <limits>
 #include <sstream>
 
 #include "tests/support/scenario.h"
@@ -136,21 +137,25 @@ SampleHeader Header(float alpha, float beta, float strike, float dip, float volu
 TEST(SampleIoTest, HeaderLineKeepsItsColumns) {
   EXPECT_EQ(HeaderLine(Header(12.34f, -45, 359.96f, 5, 1.1e-5f)),
             "RT1       a= 12.3   b=-45.0   s=360.0   d=  5.0   v=11.0E-6m3  kept as it was");
-  // Too wide for "###.#" and "##.#": fewer decimals, never a moved column.
+  // Too wide for "###.#" and "##.#": fewer decimals, then an exponent form,
+  // never a moved column.
   struct Case {
     float beta, dip, volume;
     const char* line;
     float beta_back, dip_back, volume_back;
   } cases[] = {
       {-100, -180, 100e-6f,
-       "RT1       a=  0.0   b=-100.   s=  0.0   d=-180.   v=100.E-6m3  kept as it was", -100, -180,
+       "RT1       a=  0.0   b= -100   s=  0.0   d= -180   v= 100E-6m3  kept as it was", -100, -180,
        100e-6f},
       {-123.46f, -99.96f, 123.4e-6f,
-       "RT1       a=  0.0   b=-123.   s=  0.0   d=-100.   v=123.E-6m3  kept as it was", -123, -100,
+       "RT1       a=  0.0   b= -123   s=  0.0   d= -100   v= 123E-6m3  kept as it was", -123, -100,
        123e-6f},
       {-5000, 12345, 12345e-6f,
-       "RT1       a=  0.0   b=-5000   s=  0.0   d=12345   v=9999E-6m3  kept as it was", -5000, 12345,
-       9999e-6f},
+       "RT1       a=  0.0   b=-5000   s=  0.0   d=12345   v=1.23E-2m3  kept as it was", -5000, 12345,
+       1.23e-2f},
+      {-123456, 1234567, 9999.4e-6f,
+       "RT1       a=  0.0   b= -1E5   s=  0.0   d=1.2E6   v=9999E-6m3  kept as it was", -1e5f,
+       1.2e6f, 9999e-6f},
   };
   for (const Case& c : cases) {
     const std::string line = HeaderLine(Header(0, c.beta, 0, c.dip, c.volume));
@@ -222,6 +227,20 @@ TEST(SampleIoTest, FailedWholeSampleWriteKeepsTheOldFile) {
   std::filesystem::create_directory(dir / ".RT1.QXD.new");  // the temporary cannot be made
   StepTable t;
   EXPECT_THROW(WriteSample(file, t), RunTimeError);
+  EXPECT_EQ(ReadFile(file), "old contents\r\n");
+}
+
+TEST(SampleIoTest, ANumberThatIsNotFiniteIsOverflowAndNothingIsWritten) {
+  TempDir dir;
+  const auto file = dir / "RT1.QXD";
+  WriteFile(file, "old contents\r\n");
+  StepTable t;
+  t.header = Header(0, 0, 0, 0, 1e-5f);
+  t.count = 1;
+  t[1].name = "T100";
+  t[1].a95 = std::numeric_limits<float>::quiet_NaN();
+  EXPECT_EQ(test::ErrorNumberOf([&] { WriteSample(file, t); }), err::kOverflow);
+  EXPECT_EQ(test::ErrorNumberOf([&] { AppendStep(file, t[1]); }), err::kOverflow);
   EXPECT_EQ(ReadFile(file), "old contents\r\n");
 }
 

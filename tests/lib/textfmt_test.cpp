@@ -184,5 +184,52 @@ TEST(UsingTest, WrongValuesAreRunTimeErrors) {
   }
 }
 
+
+// One rule for a number in a fixed column of a file, whichever file it is.
+TEST(FixedFieldTest, ValuesTooWideKeepTheWidthAndTheNearestValue) {
+  const struct {
+    float value;
+    const char *picture, *text;
+  } cases[] = {
+      {12.34f, "###.#", " 12.3"},          // fits: as the picture prints it
+      {-99.94f, "###.#", "-99.9"},
+      {-99.95f, "###.#", " -100"},         // fewer decimals
+      {999.95f, "###.#", " 1000"},
+      {123.456f, "##.##", "123.5"},        // one decimal less is enough
+      {12345.6f, "####.#", " 12346"},
+      {1234567, "###.#", "1.2E6"},         // then a short exponent form
+      {2.5e7f, "####.#", "2.50E7"},
+      {-12345678, "###.#", " -1E7"},
+      {12345, "##.#", " 1E4"},
+      {3.4e38f, "##.#", "3E38"},
+      {150, "##", "99"},                   // then the largest value the field holds
+      {-150, "##", "-9"},
+      {2.75e-6f, "##.##^^^^", " 2.75E-06"},  // exponent pictures print as they are
+      {-3.4e38f, "##.##^^^^", "-3.40E+38"},
+      {-2.5f, ".##^^^^", "-999999"},         // or hold the largest value
+  };
+  for (const auto& c : cases) EXPECT_EQ(FixedField(c.value, c.picture), c.text) << c.value;
+  for (float bad : {std::numeric_limits<float>::quiet_NaN(),
+                    -std::numeric_limits<float>::infinity()})
+    for (const char* picture : {"###.#", "##.##^^^^"}) {
+      try {
+        FixedField(bad, picture);
+        ADD_FAILURE() << picture;
+      } catch (const RunTimeError& e) {
+        EXPECT_EQ(e.number(), err::kOverflow) << picture;
+      }
+    }
+}
+
+TEST(FixedFieldTest, ExponentFieldTakesTheDigitsThatFit) {
+  const struct {
+    double value;
+    std::size_t width;
+    const char* text;
+  } cases[] = {{0.012345, 7, "1.23E-2"}, {3e-5, 4, "3E-5"}, {2.5e7, 8, "2.5000E7"},
+               {1e-10, 6, " 1E-10"}, {-1e-10, 5, ""}};  // not one digit fits
+  for (const auto& c : cases) EXPECT_EQ(ExponentField(c.value, c.width), c.text) << c.value;
+}
+
 }  // namespace
 }  // namespace qx

@@ -8,6 +8,8 @@
 
 #include "tests/orthex/fit_fixture.h"
 #include "lib/rinput.h"
+#include "lib/textfmt.h"
+#include "tests/support/diskfull.h"
 #include "tests/support/scenario.h"
 
 namespace orthex {
@@ -89,7 +91,8 @@ TEST(DirectionLineTest, Columns) {
     fit.code = c.code;
     fit.first = static_cast<std::int16_t>(c.first);
     fit.last = static_cast<std::int16_t>(c.last);
-    EXPECT_EQ(FormatDirectionLine(c.name, steps, fit, "c"), c.line) << c.code;
+    EXPECT_EQ(qx::FormatDirectionLine(DirectionRecordOf(c.name, steps, fit, "c")), c.line)
+        << c.code;
   }
 }
 
@@ -116,7 +119,7 @@ TEST(DirectionLineTest, ValuesTooWideKeepTheColumns) {
     fit.error = c.error;
     for (const char* code : {"DirFish", "Dir Kir"}) {
       fit.code = code;
-      const std::string line = FormatDirectionLine("S1", steps, fit, "note");
+      const std::string line = qx::FormatDirectionLine(DirectionRecordOf("S1", steps, fit, "note"));
       ASSERT_EQ(line.size(), 68u) << line;
       EXPECT_EQ(line.substr(64), "note") << line;
       EXPECT_EQ(line.substr(15, 10), "T1  -T150 ") << line;
@@ -140,7 +143,7 @@ TEST(DirectionLineTest, FieldsHoldTheirWidth) {
                {123.4f, "##.#", " 123"},      {180, "##.#", " 180"},
                {150, "##", "99"},             {-1234.5f, "###.#", "-1235"},
                {9999.9f, "####.#", "9999.9"}, {-12345678, "###.#", " -1E7"}};
-  for (const auto& c : cases) EXPECT_EQ(FixedField(c.value, c.picture), c.field) << c.value;
+  for (const auto& c : cases) EXPECT_EQ(qx::FixedField(c.value, c.picture), c.field) << c.value;
 }
 
 TEST(DirectionLineTest, TinyAlpha95StillMarksAFisherLine) {
@@ -156,21 +159,20 @@ TEST(DirectionLineTest, TinyAlpha95StillMarksAFisherLine) {
   } cases[] = {{0.04f, " .04"}, {0.004f, ".004"}, {3e-5f, "3E-5"}, {0.06f, " 0.1"}};
   for (const auto& c : cases) {
     fit.alpha95 = c.alpha95;
-    EXPECT_EQ(FormatDirectionLine("S", steps, fit, "").substr(59, 4), c.field) << c.alpha95;
+    const std::string line = qx::FormatDirectionLine(DirectionRecordOf("S", steps, fit, ""));
+    EXPECT_EQ(line.substr(59, 4), c.field) << c.alpha95;
   }
 }
 
 TEST(DirectionLineTest, NoNumberIsNotWritten) {
   for (float bad : {std::numeric_limits<float>::quiet_NaN(),
                     std::numeric_limits<float>::infinity()})
-    EXPECT_EQ(qx::test::ErrorNumberOf([&] { FixedField(bad, "###.#"); }), qx::err::kOverflow);
+    EXPECT_EQ(qx::test::ErrorNumberOf([&] { qx::FixedField(bad, "###.#"); }), qx::err::kOverflow);
 }
 
 TEST(DirectionLineTest, ConstraintLine) {
-  PerSystem<qx::Direction> c;
-  c[2] = {12.3f, -4.5f};
-  c[3] = {200, 33.3f};
-  EXPECT_EQ(FormatConstraintLine("AB1234", 1, c),
+  const qx::ConstraintDirection c{{12.3f, -4.5f}, {200, 33.3f}};
+  EXPECT_EQ(qx::FormatConstraintLine("AB1234", 1, c),
             "AB1234 GC con2               12.3  -4.5 200.0  33.3 ");
 }
 
@@ -236,6 +238,27 @@ TEST_F(InTempDir, AValueThatCannotBeWrittenLeavesTheFileAsItWas) {
   EXPECT_EQ(qx::test::ErrorNumberOf([&] { WriteDirection(s.console, "ORTHEX", "B7", steps, fit); }),
             qx::err::kOverflow);
   EXPECT_FALSE(fs::exists("ORTHEX.DIR"));
+}
+
+TEST_F(InTempDir, AFullDiskLeavesNoFragmentForTheNextWriteToMergeWith) {
+  const auto steps = TableOf({{1, 0, 0}, {0, 1, 0}, {0, 0, 1}});
+  FitState fit = ConstrainedCircle();
+  Scripted first("first\n");
+  WriteDirection(first.console, "ORTHEX", "B7", steps, fit);
+  const std::string before = ReadFile("ORTHEX.DIR");
+  // The disk fills inside the first constraint line of the second group.
+  const qx::WriteBytes filling = qx::test::DiskWithRoomFor(80);
+  Scripted full("second\n");
+  EXPECT_EQ(qx::test::ErrorNumberOf(
+                [&] { WriteDirection(full.console, "ORTHEX", "B7", steps, fit, filling); }),
+            qx::err::kDiskFull);
+  EXPECT_EQ(ReadFile("ORTHEX.DIR"), before);
+  Scripted next("third\n");
+  WriteDirection(next.console, "ORTHEX", "B7", steps, fit);
+  EXPECT_EQ(ReadFile("ORTHEX.DIR"),
+            before + "B7      GC Kir T100-T300  3  10.0  20.0  11.0  21.0   3.0       third\r\n"
+                     "B7     GC con1              100.0   0.0 101.0   1.0 \r\n"
+                     "B7     GC con2              280.0   0.0 281.0  -1.0 \r\n");
 }
 
 TEST_F(InTempDir, ListingAMissingFileIsFileNotFound) {

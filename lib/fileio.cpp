@@ -1,0 +1,121 @@
+#include "lib/fileio.h"
+
+#include <cerrno>
+#include <system_error>
+#include <utility>
+
+#include "platform/stdiofile.h"
+#include "lib/runtimeerror.h"
+
+namespace qx {
+namespace fs = std::filesystem;
+namespace {
+
+// errno after a failure that should have set it; a silent one is an I/O
+// fault like any other.
+int LastError() { return errno != 0 ? errno : EIO; }
+
+bool FolderExists(const fs::path& file) {
+  std::error_code ec;
+  return !file.has_parent_path() || fs::is_directory(file.parent_path(), ec);
+}
+
+[[noreturn]] void Throw(int error, const fs::path& file, FileAccess access) {
+  throw RunTimeError(FileErrorNumber(error, file, access));
+}
+
+File Open(const fs::path& file, const char* mode) {
+  errno = 0;
+  File f(std::fopen(file.c_str(), mode));
+  if (!f) Throw(LastError(), file, FileAccess::kWrite);
+  return f;
+}
+
+// Writes all of `text`, flushes and closes, checking each: the errno of
+// the first failure, or 0 when everything reached the file.
+int WriteAndClose(File file, std::string_view text, const WriteBytes& write) {
+  errno = 0;
+  int failure = 0;
+  if (write(file.get(), text) != text.size() || std::fflush(file.get()) != 0)
+    failure = LastError();
+  if (std::fclose(file.release()) != 0 && failure == 0) failure = LastError();
+  return failure;
+}
+
+}  // namespace
+
+int FileErrorNumber(int error, const fs::path& file, FileAccess access) {
+  switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+      return access == FileAccess::kRead && FolderExists(file) ? err::kFileNotFound
+                                                               : err::kPathNotFound;
+    case EEXIST:
+      return err::kFileAlreadyExists;
+    case ENOSPC:
+    case EDQUOT:
+      return err::kDiskFull;
+    case ENAMETOOLONG:
+    case EINVAL:
+      return err::kBadFileName;
+    case EROFS:
+      return err::kWriteProtected;
+    case EACCES:
+    case EPERM:
+    case EISDIR:
+    default:
+      return err::kAccessError;
+  }
+}
+
+std::size_t SystemWrite(std::FILE* file, std::string_view bytes) {
+  return std::fwrite(bytes.data(), 1, bytes.size(), file);
+}
+
+std::ifstream OpenForReading(const fs::path& file) {
+  std::error_code ec;
+  // A folder opens as a stream here, but it is no file to read.
+  if (fs::is_directory(file, ec)) Throw(EISDIR, file, FileAccess::kRead);
+  errno = 0;
+  std::ifstream in(file, std::ios::binary);
+  if (!in) Throw(LastError(), file, FileAccess::kRead);
+  return in;
+}
+
+void AppendWhole(const fs::path& file, std::string_view text, const WriteBytes& write) {
+  std::error_code ec;
+  const bool existed = fs::exists(file, ec);
+  File f = Open(file, "ab");
+  errno = 0;
+  const long length = std::fseek(f.get(), 0, SEEK_END) == 0 ? std::ftell(f.get()) : -1;
+  if (length < 0) Throw(LastError(), file, FileAccess::kWrite);
+  if (const int failure = WriteAndClose(std::move(f), text, write)) {
+    if (existed)
+      fs::resize_file(file, static_cast<std::uintmax_t>(length), ec);
+    else
+      fs::remove(file, ec);
+    Throw(failure, file, FileAccess::kWrite);
+  }
+}
+
+void ReplaceWhole(const fs::path& file, std::string_view text, const WriteBytes& write) {
+  const fs::path temporary = file.parent_path() / ("." + file.filename().string() + ".new");
+  int failure = WriteAndClose(Open(temporary, "wb"), text, write);
+  errno = 0;
+  if (failure == 0 && std::rename(temporary.c_str(), file.c_str()) != 0) failure = LastError();
+  if (failure != 0) {
+    std::error_code ec;
+    fs::remove(temporary, ec);
+    Throw(failure, file, FileAccess::kWrite);
+  }
+}
+
+void CreateNew(const fs::path& file, std::string_view text, const WriteBytes& write) {
+  if (const int failure = WriteAndClose(Open(file, "wbx"), text, write)) {
+    std::error_code ec;
+    fs::remove(file, ec);
+    Throw(failure, file, FileAccess::kWrite);
+  }
+}
+
+}  // namespace qx
