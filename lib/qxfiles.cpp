@@ -208,10 +208,11 @@ void ChangeDirectory(Console& c, FileChoice& files) {
 void ChooseProtocol(Console& c, FileChoice& files) {
   if (files.protocol >= 0) {
     std::int16_t answer = files.protocol;
-    do {
-      ShowProtocolMenu(c);
-      AskInteger(c, "                          option:", answer);
-    } while (answer < 1 || answer > 4);
+    ShowProtocolMenu(c);
+    AskIntegerUntil(
+        c, "                          option:", answer,
+        [](std::int16_t n) { return n >= 1 && n <= 4; },
+        [&c](std::int16_t) { ShowProtocolMenu(c); });
     if (answer != files.protocol) files.suffix = SuffixOf(answer);
     files.protocol = answer;
     AskSuffix(c, files.suffix);

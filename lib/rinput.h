@@ -34,6 +34,21 @@ void AskIntegerRequired(Console& c, std::string_view prompt, std::int16_t& value
 void AskReal(Console& c, std::string_view prompt, float& value);
 void AskRealRequired(Console& c, std::string_view prompt, float& value);
 
+// AskInteger until `accept(answer)` holds. A refused answer gets
+// `refuse(answer)` (a message, or nothing) and the question again with the
+// last accepted value as its default, never the refused one; `value`
+// changes only to an accepted answer, which is returned.
+template <class Accept, class Refuse>
+std::int16_t AskIntegerUntil(Console& c, std::string_view prompt, std::int16_t& value,
+                             Accept accept, Refuse refuse) {
+  for (;;) {
+    std::int16_t answer = value;
+    AskInteger(c, prompt, answer);
+    if (accept(answer)) return value = answer;
+    refuse(answer);
+  }
+}
+
 // AskReal with another word for "default" in its prompt: prompt + label +
 // number form + ") : ", the label being for instance " (default = ".
 void AskRealLabelled(Console& c, std::string_view prompt, std::string_view label,

@@ -284,8 +284,10 @@ std::string ChooseSantaCruzSample(Console& c, const std::vector<std::string>& na
   for (std::size_t i = 0; i < names.size(); ++i)
     c.PrintLine(NumberForm(static_cast<float>(i + 1)) + ":  " + names[i]);
   std::int16_t n = 1;
-  do AskInteger(c, "Sample #", n);
-  while (n < 1 || static_cast<std::size_t>(n) > names.size());
+  AskIntegerUntil(
+      c, "Sample #", n,
+      [&](std::int16_t k) { return k >= 1 && static_cast<std::size_t>(k) <= names.size(); },
+      [](std::int16_t) {});
   return names[static_cast<std::size_t>(n - 1)];
 }
 

@@ -19,16 +19,18 @@ qx::ConstraintDirection ConstraintOf(const PerSystem<qx::Direction>& constraint)
 }  // namespace
 
 void ChooseDirectionFile(qx::Console& c, std::string& base_name) {
-  // A refused name is offered again as the default, to be corrected; the
-  // base name changes only to an accepted one.
-  std::string answer = base_name;
+  // After a refused name the question offers the last accepted one again;
+  // the base name changes only to an accepted one.
   for (;;) {
+    std::string answer = base_name;
     qx::AskString(c, "Output file name [.DIR]", answer);
     answer = qx::FNMAJ(answer);
-    if (answer.size() <= kMaxBaseName) break;
+    if (answer.size() <= kMaxBaseName) {
+      base_name = answer;
+      return;
+    }
     c.PrintLine("Less than 8 characters");
   }
-  base_name = answer;
 }
 
 std::filesystem::path DirectionFilePath(std::string_view base_name) {

@@ -110,20 +110,19 @@ void ClearCentre(PerSystem<Vec3>& centre) { centre = PerSystem<Vec3>{}; }
 
 bool ChooseStepRange(qx::Console& c, std::int16_t& first, std::int16_t& last,
                      std::int16_t count) {
-  std::int16_t f = first;
-  for (;;) {
-    qx::AskInteger(c, "First step [0 to exit]", f);
-    if (f == 0) return false;
-    if (f >= 1 && f <= count) break;
-    c.PrintLine("Between 1 and " + qx::NumberForm(count));
-  }
-  std::int16_t l = last;
-  for (;;) {
-    qx::AskInteger(c, "Last step [0 to exit]", l);
-    if (l == 0) return false;
-    if (l > f && l <= count) break;
-    c.PrintLine("Between " + qx::NumberForm(f) + " and " + qx::NumberForm(count));
-  }
+  std::int16_t f = first, l = last;
+  qx::AskIntegerUntil(
+      c, "First step [0 to exit]", f,
+      [&](std::int16_t k) { return k == 0 || (k >= 1 && k <= count); },
+      [&](std::int16_t) { c.PrintLine("Between 1 and " + qx::NumberForm(count)); });
+  if (f == 0) return false;
+  qx::AskIntegerUntil(
+      c, "Last step [0 to exit]", l,
+      [&](std::int16_t k) { return k == 0 || (k > f && k <= count); },
+      [&](std::int16_t) {
+        c.PrintLine("Between " + qx::NumberForm(f) + " and " + qx::NumberForm(count));
+      });
+  if (l == 0) return false;
   first = f;
   last = l;
   return true;
@@ -257,11 +256,9 @@ namespace {
 // A step number from 1 to the step count, or 0 when the user leaves.
 std::int16_t AskStep(qx::Console& c, std::string_view prompt, std::int16_t k,
                      std::int16_t count) {
-  for (;;) {
-    qx::AskInteger(c, prompt, k);
-    if (k == 0 || (k >= 1 && k <= count)) return k;
-    c.PrintLine("Between 1 and " + qx::NumberForm(count));
-  }
+  return qx::AskIntegerUntil(
+      c, prompt, k, [count](std::int16_t n) { return n == 0 || (n >= 1 && n <= count); },
+      [&c, count](std::int16_t) { c.PrintLine("Between 1 and " + qx::NumberForm(count)); });
 }
 
 }  // namespace

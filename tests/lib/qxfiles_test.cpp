@@ -101,7 +101,7 @@ TEST_F(QxFilesTest, ProtocolMenuAndSuffixRules) {
   EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 6), menu);
   EXPECT_EQ(lines[6], "                          option: (default =  1 ) : 7");
   EXPECT_EQ(std::vector<std::string>(lines.begin() + 7, lines.begin() + 13), menu);
-  EXPECT_EQ(lines[13], "                          option: (default =  7 ) : 1");
+  EXPECT_EQ(lines[13], "                          option: (default =  1 ) : 1");  // never the refused 7
   const std::string question = "File name suffix [i.e., *.???, type '*' to see all files]";
   EXPECT_EQ(lines[14], question + " (default: QXD) : *.QXD");
   EXPECT_EQ(lines[15], "");  // the answer filled the 80 columns

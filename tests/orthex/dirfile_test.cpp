@@ -300,7 +300,7 @@ TEST(ChooseDirectionFileTest, UpperCasedAndAtMostEightCharacters) {
   EXPECT_EQ(s.Output(),
             "Output file name [.DIR] (default: ORTHEX) : sitefile9\n"
             "Less than 8 characters\n"
-            "Output file name [.DIR] (default: SITEFILE9) : site9\n");
+            "Output file name [.DIR] (default: ORTHEX) : site9\n");  // never the refused name
   Scripted keep("\n");
   ChooseDirectionFile(keep.console, name);
   EXPECT_EQ(name, "SITE9");

@@ -35,10 +35,10 @@ TEST(ChooseStepRangeTest, AsksAgainUntilTheRangeHoldsTwoSteps) {
   EXPECT_EQ(s.Output(),
             "First step [0 to exit] (default =  1 ) : 9\n"
             "Between 1 and  6 \n"
-            "First step [0 to exit] (default =  9 ) : 3\n"
+            "First step [0 to exit] (default =  1 ) : 3\n"  // never the refused 9
             "Last step [0 to exit] (default =  6 ) : 2\n"
             "Between  3  and  6 \n"
-            "Last step [0 to exit] (default =  2 ) : 5\n");
+            "Last step [0 to exit] (default =  6 ) : 5\n");
 }
 
 TEST(ChooseStepRangeTest, ZeroCancelsAndKeepsTheRange) {
@@ -355,7 +355,7 @@ TEST(PointDirectionTest, CoreFromTheMomentOthersAsStored) {
             "\nDirection of a Single Point\n"
             "Step [0 to exit] (default =  1 ) : 7\n"
             "Between 1 and  2 \n"
-            "Step [0 to exit] (default =  7 ) : 2\n");
+            "Step [0 to exit] (default =  1 ) : 2\n");  // the last valid step again
 }
 
 TEST(FitSelectionTest, AfterFitSelectsAResultWithoutConstraints) {

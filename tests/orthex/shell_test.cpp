@@ -101,7 +101,7 @@ std::vector<qx::test::Scenario> Cases() {
       {"DirectionFileNameIsUpperCasedAndAtMost8Characters",
        "E\n\ntoolongname\nsite3\nQY",
        {"Less than 8 characters\n"
-        "Output file name [.DIR] (default: TOOLONGNAME) : site3"},
+        "Output file name [.DIR] (default: ORTHEX) : site3"},
        {}},
       {"EnterRepeatsTheDefaultCommandAndEndOfInputEnds",
        "E\n\n\n\n",
