@@ -169,6 +169,29 @@ Fields SplitFields(std::string_view line, int count, bool with_word) {
   return f;
 }
 
+// ---- capacity ----
+
+// Ends a reading whose table of `capacity` steps is full at the data line
+// just read: error 9, with a line that names the limit and how many steps
+// the file holds (those read, this one and every later line that `is_step`
+// takes). The steps read so far stay in the table.
+template <class IsStep>
+[[noreturn]] void TooManySteps(LineReader& lines, int capacity, IsStep is_step) {
+  int steps = capacity + 1;
+  for (std::string line; lines.NextData(line);) steps += is_step(line) ? 1 : 0;
+  throw RunTimeError(err::kSubscriptOutOfRange,
+                     "A sample holds at most " + std::to_string(capacity) +
+                         " steps; this one has " + std::to_string(steps) + ".");
+}
+
+bool AnyLine(std::string_view) { return true; }
+
+// The step the next data line fills.
+Step& NextStep(StepTable& t, LineReader& lines) {
+  if (t.count == StepTable::kCapacity) TooManySteps(lines, StepTable::kCapacity, AnyLine);
+  return t[t.count + 1];
+}
+
 // ---- .QXD ----
 
 void ReadQxd(std::istream& in, StepTable& t) {
@@ -189,7 +212,7 @@ void ReadQxd(std::istream& in, StepTable& t) {
   h.rest = Columns(line, 62, static_cast<int>(line.size()));
   lines.Skip(1);
   while (lines.NextData(line)) {
-    Step& s = t[t.count + 1];
+    Step& s = NextStep(t, lines);
     s.name = Columns(line, 1, 4);
     s.x = ColumnValue(line, 6, 14);
     s.y = ColumnValue(line, 16, 24);
@@ -308,6 +331,9 @@ void ReadSantaCruz(std::istream& in, const std::string& name, StepTable& t) {
   std::string line;
   while (lines.NextData(line)) {
     if (SantaCruzName(line) != name) continue;
+    if (t.count == StepTable::kCoreCapacity)
+      TooManySteps(lines, StepTable::kCoreCapacity,
+                   [&](std::string_view l) { return SantaCruzName(l) == name; });
     CoreReading& core = t.core(t.count + 1);
     Step& s = t[t.count + 1];
     s.name = Columns(line, 12, 15);
@@ -359,7 +385,7 @@ void ReadHeaderLayout(std::istream& in, int protocol, StepTable& t) {
   h.rest.clear();
   std::string line;
   while (lines.NextData(line)) {
-    Step& s = t[t.count + 1];
+    Step& s = NextStep(t, lines);
     const Fields f = SplitFields(line, 3, true);
     s.name = f.word.size() > 4 ? f.word.substr(f.word.size() - 4) : f.word;
     const Vec3 v = protocol == 4 ? ToCartesian(f.numbers[0], f.numbers[1], f.numbers[2] * h.volume)

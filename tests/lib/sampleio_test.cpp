@@ -95,12 +95,18 @@ TEST(SampleIoTest, TruncatedHeaderIsInputPastEnd) {
   EXPECT_EQ(ReadText("").count, 0);  // nothing at all: an empty sample
 }
 
-TEST(SampleIoTest, TooManyStepsKeepTheStepsRead) {
+TEST(SampleIoTest, TooManyStepsKeepTheStepsReadAndNameTheLimit) {
   std::string text = kHeader;
-  for (int i = 0; i <= StepTable::kCapacity; ++i) text += QxdStep("T100", 1e-6f, 0, 0, 0.1f, 0, 0, 0, 0) + "\r\n";
+  for (int i = 0; i < 700; ++i) text += QxdStep("T100", 1e-6f, 0, 0, 0.1f, 0, 0, 0, 0) + "\r\n\r\n";
   std::istringstream in(text);
   StepTable t;
-  EXPECT_EQ(test::ErrorNumberOf([&] { ReadQxd(in, t); }), err::kSubscriptOutOfRange);
+  try {
+    ReadQxd(in, t);
+    ADD_FAILURE() << "700 steps were read";
+  } catch (const RunTimeError& e) {
+    EXPECT_EQ(e.number(), err::kSubscriptOutOfRange);
+    EXPECT_EQ(e.detail(), "A sample holds at most 600 steps; this one has 700.");
+  }
   EXPECT_EQ(t.count, StepTable::kCapacity);
 }
 
