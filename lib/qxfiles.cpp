@@ -220,6 +220,15 @@ void ChooseProtocol(Console& c, FileChoice& files) {
   ScanDirectory(c, files);
 }
 
+void ChooseStartProtocol(Console& c, FileChoice& files) {
+  ChooseProtocol(c, files);
+  while (files.suffix == "*") {
+    ShowDirectory(c, files);
+    files.suffix = "QXD";
+    ChooseProtocol(c, files);
+  }
+}
+
 void ScanDirectory(Console& c, FileChoice& files) {
   files.names.clear();
   bool overflow = false;
