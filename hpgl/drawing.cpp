@@ -58,9 +58,7 @@ void Plotter::Plot(float x, float y, int pen) {
   HpAbsolute(s_.SX * x + s_.OX, s_.SY * y + s_.OY, pen);
 }
 
-void Plotter::PlotRelative(float dx, float dy, int pen) {
-  HpRelative(s_.SX * dx, s_.SY * dy, pen);
-}
+void Plotter::PlotRelative(float dx, float dy, int pen) { HpRelative(s_.SX * dx, s_.SY * dy, pen); }
 
 void Plotter::PlotAlong(Along along, float at, float v, int pen) {
   if (along == Along::kX)
@@ -79,7 +77,7 @@ void Plotter::Circle(float radius, float chord) {
 
 void Plotter::ArcAbsolute(float x, float y, float angle, float chord) {
   Write(Compose(text_, "aa", s_.SX * x + s_.OX, ",", s_.SY * y + s_.OY, ",", angle, ",", chord, ";",
-             kLineEnd));
+                kLineEnd));
 }
 
 void Plotter::ArcRelative(float dx, float dy, float angle, float chord) {
@@ -146,14 +144,14 @@ void Plotter::AxisY(float x, float y1, float y2, float step) { Axis(Along::kY, x
 
 void Plotter::TickLength(float positive, float negative) {
   const auto small_to_zero = [](float v) { return v < 0.001f ? 0.0f : v; };
-  Write(Compose(text_, "tl", Fixed{small_to_zero(positive)}, ",", Fixed{small_to_zero(negative)}, ";",
-             kLineEnd));
+  Write(Compose(text_, "tl", Fixed{small_to_zero(positive)}, ",", Fixed{small_to_zero(negative)},
+                ";", kLineEnd));
 }
 
 void Plotter::FrameArea() {
   const Unrounded x1{s_.P1x}, y1{s_.P1y}, x2{s_.P2x}, y2{s_.P2y};
-  Write(Compose(text_, "pu; pa", x1, ",", y1, "; pd; pa", x1, ",", y2, ",", x2, ",", y2, ",", x2, ",", y1,
-             ",", x1, ",", y1, "; pu;", kLineEnd));
+  Write(Compose(text_, "pu; pa", x1, ",", y1, "; pd; pa", x1, ",", y2, ",", x2, ",", y2, ",", x2,
+                ",", y1, ",", x1, ",", y1, "; pu;", kLineEnd));
 }
 
 }  // namespace qx::hpgl

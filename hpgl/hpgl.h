@@ -28,8 +28,8 @@
 //     number for what errno tells (qx::FileErrorNumber), 57 "Device I/O
 //     error" when it tells nothing.
 // Each command's whole text is built before any of it is written, so a
-// fault leaves what earlier commands wrote and never part of a command, and
-// a routine that fails leaves the state as it was. A file that refused a
+// fault of arithmetic leaves what earlier commands wrote and never a part
+// of a command, and the routine leaves the state as it was. A file that refused a
 // write stays refused: every later call on the same Plotter reports the same
 // number and writes nothing. The caller closes the file and checks that the
 // close succeeded: the library writes through the stream's buffer and never
@@ -223,14 +223,12 @@ class Plotter {
   // line below; one line end after the last.
   void NumbersX(float y, float x1, float x2, float step, std::string_view format);
   // The same with the values written divided by 10^e.
-  void NumbersXScaled(float y, float x1, float x2, float step, float e,
-                      std::string_view format);
+  void NumbersXScaled(float y, float x1, float x2, float step, float e, std::string_view format);
   // The values y1, y1 + step, ... at x, each ended a space before its
   // point; one line end after the last.
   void NumbersY(float x, float y1, float y2, float step, std::string_view format);
   // The values divided by 10^e, each begun 0.4 space after its point.
-  void NumbersYScaled(float x, float y1, float y2, float step, float e,
-                      std::string_view format);
+  void NumbersYScaled(float x, float y1, float y2, float step, float e, std::string_view format);
   // "10" with the value as its exponent (the number text with its leading
   // blank) at x1, x1 + step, ... a line below height y. Ends the line after
   // each.
@@ -253,12 +251,11 @@ class Plotter {
   void Axis(Along along, float at, float from, float to, float step);
   void PlotAlong(Along along, float at, float v, int pen);
   void Shift(float dX, float dY);
-  void EachValue(Along along, float at, float from, float to, float step, float spaces,
-                 float lines, const std::function<void(float)>& label);
+  void EachValue(Along along, float at, float from, float to, float step, float spaces, float lines,
+                 const std::function<void(float)>& label);
   void NumberSeries(Along along, float at, float from, float to, float step, float divisor,
                     const SeriesLayout& layout, std::string_view format);
-  void Powers(Along along, float at, float from, float to, float step, float spaces,
-              float lines);
+  void Powers(Along along, float at, float from, float to, float step, float spaces, float lines);
   void LabelScript(std::string_view text, float before, float after);
 
   PlotState& s_;

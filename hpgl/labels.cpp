@@ -29,7 +29,7 @@ std::string ValueText(float value, std::string_view format) {
 void Plotter::CharMove(float spaces, float lines) {
   const auto small_to_zero = [](float v) { return std::fabs(v) < 0.001f ? 0.0f : v; };
   Write(Compose(text_, "cp", Fixed{small_to_zero(spaces)}, ",", Fixed{small_to_zero(lines)}, ";",
-             kLineEnd));
+                kLineEnd));
 }
 
 void Plotter::CharReturn() { Write("cp;"); }
@@ -79,8 +79,8 @@ void Plotter::EachValue(Along along, float at, float from, float to, float step,
 }
 
 // Alignment goes by the format's width, not by the number's.
-void Plotter::NumberSeries(Along along, float at, float from, float to, float step,
-                           float divisor, const SeriesLayout& layout, std::string_view format) {
+void Plotter::NumberSeries(Along along, float at, float from, float to, float step, float divisor,
+                           const SeriesLayout& layout, std::string_view format) {
   EachValue(along, at, from, to, step, layout.spaces, layout.lines, [&](float v) {
     Compose(text_, "lb", ValueText(Divide(v, divisor), format), kEtx);
     Write(layout.line_each ? Append(text_, kLineEnd) : text_.view());
@@ -102,8 +102,8 @@ void Plotter::NumbersX(float y, float x1, float x2, float step, std::string_view
 
 void Plotter::NumbersXScaled(float y, float x1, float x2, float step, float e,
                              std::string_view format) {
-  NumberSeries(Along::kX, y, x1, x2, step, std::pow(10.0f, e),
-               {-MiddleOf(Length(format)), -1}, format);
+  NumberSeries(Along::kX, y, x1, x2, step, std::pow(10.0f, e), {-MiddleOf(Length(format)), -1},
+               format);
 }
 
 void Plotter::NumbersY(float x, float y1, float y2, float step, std::string_view format) {

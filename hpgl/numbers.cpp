@@ -19,11 +19,10 @@ void CheckRange(float value) {
 }
 
 constexpr std::uint64_t kPowersOfTen[] = {1,         10,         100,         1000,
-                                           10000,     100000,     1000000,     10000000,
-                                           100000000, 1000000000, 10000000000, 100000000000};
+                                          10000,     100000,     1000000,     10000000,
+                                          100000000, 1000000000, 10000000000, 100000000000};
 
 }  // namespace
-
 
 // `value` through a picture of `room` places before the point and
 // `decimals` after it, as the programs' PRINT USING writes it: reduced to
@@ -38,7 +37,8 @@ void CommandText::AddPicture(float value, int room, int decimals) {
   if (value != 0) {
     char e[32];  // "d.dddddde+xx"
     const char* end = std::to_chars(e, e + sizeof e, std::fabs(static_cast<double>(value)),
-                                    std::chars_format::scientific, 6).ptr;
+                                    std::chars_format::scientific, 6)
+                          .ptr;
     std::uint64_t six = 0;
     int exponent = 0;
     std::from_chars(e + 2, e + 8, six);

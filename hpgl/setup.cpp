@@ -101,8 +101,8 @@ void Plotter::Scale(float xMin, float xMax, float yMin, float yMax) {
 // onto it anew.
 void Plotter::Shift(float dX, float dY) {
   const float P1x = s_.P1x + dX, P1y = s_.P1y + dY;
-  const Transform t = TransformFor(P1x, P1y, s_.areaWidth, s_.areaHeight, s_.xMin, s_.xMax,
-                                   s_.yMin, s_.yMax);
+  const Transform t =
+      TransformFor(P1x, P1y, s_.areaWidth, s_.areaHeight, s_.xMin, s_.xMax, s_.yMin, s_.yMax);
   Write(Compose(text_, "ip", P1x, ",", P1y, ";", "sc;", kLineEnd));
   s_.P1x = P1x;
   s_.P1y = P1y;

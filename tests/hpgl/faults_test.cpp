@@ -16,9 +16,9 @@
 namespace qx::hpgl {
 namespace {
 
+using qx::test::ErrorNumberOf;
 using test::CentimetreWindow;
 using test::PlotFile;
-using qx::test::ErrorNumberOf;
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
@@ -37,14 +37,13 @@ TEST(PlotFaultTest, EachFaultWritesNothingOfItsCommand) {
       {"powers of step 0", [](Plotter& p) { p.PowersX(0, 0, 5, 0); }, err::kDivisionByZero},
       {"a point past the plotter's range", [](Plotter& p) { p.Plot(80, 0, kPenUpBefore); },
        err::kOverflow},
-      {"a point not a number", [](Plotter& p) { p.Plot(kNaN, 0, kPenDownAfter); },
-       err::kOverflow},
+      {"a point not a number", [](Plotter& p) { p.Plot(kNaN, 0, kPenDownAfter); }, err::kOverflow},
       {"a radius past the range", [](Plotter& p) { p.Circle(100, 5); }, err::kOverflow},
       {"a symbol past the range", [](Plotter& p) { p.Symbol(kSquare, 200); }, err::kOverflow},
       {"a character too wide for its picture", [](Plotter& p) { p.CharSize(1000, 0); },
        err::kOverflow},
-      {"a label direction without direction",
-       [](Plotter& p) { p.LabelDirectionRelative(0, 0); }, err::kDivisionByZero},
+      {"a label direction without direction", [](Plotter& p) { p.LabelDirectionRelative(0, 0); },
+       err::kDivisionByZero},
       {"a slant of 90 degrees", [](Plotter& p) { p.CharSlant(90); }, err::kDivisionByZero},
       {"a slant too steep for its picture", [](Plotter& p) { p.CharSlant(89.99f); },
        err::kOverflow},

@@ -1,5 +1,7 @@
 // Plot files of the edge cases, compared byte for byte with the committed
 // copies under tests/golden/ (`make golden` writes them anew).
+#include "tests/support/golden.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -8,7 +10,6 @@
 #include "hpgl/hpgl.h"
 #include "tests/hpgl/everyroutine.h"
 #include "tests/hpgl/plotfile.h"
-#include "tests/support/golden.h"
 
 namespace qx::hpgl {
 namespace {

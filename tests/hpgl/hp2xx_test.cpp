@@ -24,8 +24,7 @@ fs::path FindOnPath(const std::string& program) {
   const char* path = std::getenv("PATH");
   std::istringstream folders(path ? path : "");
   for (std::string folder; std::getline(folders, folder, ':');)
-    if (const fs::path p = fs::path(folder) / program; !folder.empty() && fs::exists(p))
-      return p;
+    if (const fs::path p = fs::path(folder) / program; !folder.empty() && fs::exists(p)) return p;
   return {};
 }
 
@@ -42,16 +41,18 @@ TEST(Hp2xxTest, ReadsEveryCommandOfAPageOfEveryRoutine) {
 
   const fs::path png = dir / "every.png";
   // its exit status is 0 whatever happened: its report and its output tell
-  const auto run = qx::test::Run(hp2xx.string(), "",
-                       {.args = {"-m", "png", "-f", png.string(), (dir / "EVERY.HPG").string()}});
+  const auto run =
+      qx::test::Run(hp2xx.string(), "",
+                    {.args = {"-m", "png", "-f", png.string(), (dir / "EVERY.HPG").string()}});
   const std::string report = run.out + run.err;
   EXPECT_TRUE(Has(report, "HPGL command(s) ignored: 0")) << report;
   EXPECT_TRUE(Has(report, "Unexpected event(s):  0")) << report;
   ASSERT_TRUE(fs::exists(png)) << report;
   EXPECT_GT(fs::file_size(png), 0u);
   EXPECT_EQ(ReadFile(png).substr(1, 3), "PNG");
-  if (const char* keep = std::getenv("QX_KEEP_PLOT")) fs::copy_file(png, keep,
-                                                                    fs::copy_options::overwrite_existing);
+  // QX_KEEP_PLOT=picture.png keeps the picture to look at
+  if (const char* keep = std::getenv("QX_KEEP_PLOT"))
+    fs::copy_file(png, keep, fs::copy_options::overwrite_existing);
 }
 
 }  // namespace

@@ -12,9 +12,9 @@
 namespace qx::hpgl {
 namespace {
 
+using qx::test::ErrorNumberOf;
 using test::CentimetreWindow;
 using test::PlotFile;
-using qx::test::ErrorNumberOf;
 
 void Init(Plotter& plot) { plot.PlotterInit(); }
 
@@ -57,14 +57,10 @@ const Case kCases[] = {
      "si  0.3000,  0.4320;"},
     {"CharSize without width", Init, [](Plotter& p) { p.CharSize(0, 5); }, "si;"},
     {"LabelDirection 0", Init, [](Plotter& p) { p.LabelDirection(0); }, "di  1.0000,  0.0000;"},
-    {"LabelDirection 90", Init, [](Plotter& p) { p.LabelDirection(90); },
-     "di  0.0000,  1.0000;"},
-    {"LabelDirection 180", Init, [](Plotter& p) { p.LabelDirection(180); },
-     "di -1.0000,  0.0000;"},
-    {"LabelDirection -90", Init, [](Plotter& p) { p.LabelDirection(-90); },
-     "di  0.0000, -1.0000;"},
-    {"LabelDirection 390", Init, [](Plotter& p) { p.LabelDirection(390); },
-     "di  0.8660,  0.5000;"},
+    {"LabelDirection 90", Init, [](Plotter& p) { p.LabelDirection(90); }, "di  0.0000,  1.0000;"},
+    {"LabelDirection 180", Init, [](Plotter& p) { p.LabelDirection(180); }, "di -1.0000,  0.0000;"},
+    {"LabelDirection -90", Init, [](Plotter& p) { p.LabelDirection(-90); }, "di  0.0000, -1.0000;"},
+    {"LabelDirection 390", Init, [](Plotter& p) { p.LabelDirection(390); }, "di  0.8660,  0.5000;"},
     {"PenUp", Init, [](Plotter& p) { p.PenUp(); }, "pu;"},
     {"HpAbsolute", Init, [](Plotter& p) { p.HpAbsolute(2250, 3879, kPenAsItIs); },
      "pa 2250 , 3879 ;\r\n"},
@@ -74,8 +70,8 @@ const Case kCases[] = {
      "pr-50 , 12 ; pu;\r\n"},
     {"Plot", CentimetreWindow, [](Plotter& p) { p.Plot(1, -1, kPenUpBefore); },
      "pu; pa 4450 , 3679 ;\r\n"},
-    {"PlotRelative", CentimetreWindow,
-     [](Plotter& p) { p.PlotRelative(0.5f, -0.25f, kPenAsItIs); }, "pr 200 ,-100 ;\r\n"},
+    {"PlotRelative", CentimetreWindow, [](Plotter& p) { p.PlotRelative(0.5f, -0.25f, kPenAsItIs); },
+     "pr 200 ,-100 ;\r\n"},
     {"Circle", CentimetreWindow, [](Plotter& p) { p.Circle(1, 5); }, "ci 400 , 5 ;\r\n"},
     {"square", CentimetreWindow, [](Plotter& p) { p.Symbol(kSquare, 0.25f); },
      "lt;pu; pr-50 , 50 ; pd; pr 100 , 0, 0,-100 ,-100 , 0, 0, 100 ; pu; pr 50 ,-50 ;\r\n"},
@@ -95,8 +91,7 @@ const Case kCases[] = {
     {"AxisX", CentimetreWindow, [](Plotter& p) { p.AxisX(0, 0, 2, 1); },
      "pu; pa 4050 , 4079 ;\r\n" + Cross(36) + "pd; pa 4450 , 4079 ;\r\n" + Cross(36) +
          "pd; pa 4850 , 4079 ;\r\n" + Cross(36) + "pd; pa 4850 , 4079 ;\r\npu;"},
-    {"AxisY ticks by the window's width", CentimetreWindow,
-     [](Plotter& p) { p.AxisY(0, 0, 1, 1); },
+    {"AxisY ticks by the window's width", CentimetreWindow, [](Plotter& p) { p.AxisY(0, 0, 1, 1); },
      "pu; pa 4050 , 4079 ;\r\n" + Cross(36) + "pd; pa 4050 , 4479 ;\r\n" + Cross(36) +
          "pd; pa 4050 , 4479 ;\r\npu;"},
     {"TicksX descending at 10, 5.0005 and 0.001", CentimetreWindow,
@@ -125,8 +120,7 @@ const Case kCases[] = {
      "lb 12.5 \x03"},
     {"NumberLabel through a picture", Init, [](Plotter& p) { p.NumberLabel(3, "##.#"); },
      "lb 3.0\x03"},
-    {"NumbersXBeside", CentimetreWindow,
-     [](Plotter& p) { p.NumbersXBeside(0, 0, 1, 1, "#"); },
+    {"NumbersXBeside", CentimetreWindow, [](Plotter& p) { p.NumbersXBeside(0, 0, 1, 1, "#"); },
      "pu; pa 4050 , 4079 ;\r\ncp -1.5000, -0.2500;\r\nlb0\x03\r\n"
      "pu; pa 4450 , 4079 ;\r\ncp -1.5000, -0.2500;\r\nlb1\x03\r\n"},
     {"NumbersYBelow", CentimetreWindow, [](Plotter& p) { p.NumbersYBelow(0, 0, 1, 1, "##"); },
@@ -192,8 +186,7 @@ const Case kCases[] = {
      "pu; pa 1000 , 0 ;\r\ncp -0.3330, -1.0000;\r\nlb1\x03\r\n"},
     {"NumbersY", CentimetreWindow, [](Plotter& p) { p.NumbersY(0, 0, 0, 1, "##"); },
      "pu; pa 4050 , 4079 ;\r\ncp -3.0000, -0.2500;\r\nlb 0\x03\r\n"},
-    {"NumbersYScaled", CentimetreWindow,
-     [](Plotter& p) { p.NumbersYScaled(0, 0, 1, 1, -1, "##"); },
+    {"NumbersYScaled", CentimetreWindow, [](Plotter& p) { p.NumbersYScaled(0, 0, 1, 1, -1, "##"); },
      "pu; pa 4050 , 4079 ;\r\ncp  0.4000, -0.2500;\r\nlb 0\x03"
      "pu; pa 4050 , 4479 ;\r\ncp  0.4000, -0.2500;\r\nlb10\x03\r\n"},
     {"PowersX", CentimetreWindow, [](Plotter& p) { p.PowersX(0, 1, 1, 1); },

@@ -41,8 +41,8 @@ TEST(RoundedNumberTest, HalvesGoAwayFromZero) {
   const struct {
     float value;
     const char* text;
-  } cases[] = {{2.5f, " 3 "},     {-2.5f, "-3 "},        {0.5f, " 1 "},
-               {-0.5f, "-1 "},    {2.4999f, " 2 "},      {-0.4f, " 0 "},
+  } cases[] = {{2.5f, " 3 "},       {-2.5f, "-3 "},        {0.5f, " 1 "},
+               {-0.5f, "-1 "},      {2.4999f, " 2 "},      {-0.4f, " 0 "},
                {4050.4f, " 4050 "}, {32767.4f, " 32767 "}, {-32768.4f, "-32768 "}};
   for (const auto& c : cases) EXPECT_EQ(Text(c.value), c.text) << c.value;
 }
@@ -77,15 +77,14 @@ TEST(FixedNumberTest, AsPrintUsingWritesThem) {
   for (float v = 1e-6f; v < 20000; v *= 1.001f) values.insert(values.end(), {v, -v});
   for (int k = -40000; k <= 40000; k += 5) {
     const float half = (static_cast<float>(k) + 0.5f) / 1000;  // ties of "####.###"
-    const float sixteenth = static_cast<float>(k) / 32;           // exact ties of "###.####"
+    const float sixteenth = static_cast<float>(k) / 32;        // exact ties of "###.####"
     for (const float v : {half, sixteenth})
       values.insert(values.end(), {v, std::nextafter(v, -kInfinity), std::nextafter(v, kInfinity)});
   }
   const struct {
     const char* picture;
     std::string (*text)(float);
-  } pictures[] = {{"###.####", [](float v) { return Text(Fixed{v}); }},
-                  {"####.###", Velocity}};
+  } pictures[] = {{"###.####", [](float v) { return Text(Fixed{v}); }}, {"####.###", Velocity}};
   for (const auto& [picture, text] : pictures) {
     for (const float v : values) {
       const std::string expected = Using(picture, {v});
