@@ -38,14 +38,14 @@ std::string PageText(TriviewState& s, std::time_t when) {
   return file.str();
 }
 
-// Writes the page whole; a failure names the file in its detail.
-void WritePage(const TriviewState& s, const std::string& name, const std::string& text,
+// Writes the page whole over the file of that name in any case; a failure
+// names the file in its detail.
+void WritePage(qx::FolderIndex& folder, const std::string& name, const std::string& text,
                const PlotOutput& output, const std::string& more = "") {
-  const fs::path folder = s.plot_folder;
-  const fs::path file = qx::ResolveName(folder, name + ".HPG");
+  const fs::path file = folder.Resolve(name + ".HPG");
   try {
     std::error_code ec;
-    fs::create_directories(folder, ec);  // a failure shows when the file is written
+    fs::create_directories(file.parent_path(), ec);  // a failure shows when the file is written
     qx::ReplaceWhole(file, text, output.write);
   } catch (const qx::RunTimeError& e) {
     throw qx::RunTimeError(e.number(), "Not written: " + file.string() + "." + more);
@@ -55,7 +55,9 @@ void WritePage(const TriviewState& s, const std::string& name, const std::string
 void PlotOneByOne(qx::Console& c, TriviewState& s, const PlotOutput& output) {
   while (qx::ReadInFile(c, s.files, s.table, qx::ReadMode::kAsk) != qx::SampleChoice::kMenu) {
     const std::string name = AskPlotName(c, s.files.sample);
-    WritePage(s, name, PageText(s, output.now()), output);
+    const std::string text = PageText(s, output.now());
+    qx::FolderIndex folder(s.plot_folder);  // files come and go between two questions
+    WritePage(folder, name, text, output);
   }
 }
 
@@ -81,12 +83,13 @@ Next NextPage(qx::Console& c, TriviewState& s, const PlotOutput& output, std::st
 void PlotAll(qx::Console& c, TriviewState& s, const PlotOutput& output) {
   Tally tally;
   std::string text;
+  qx::FolderIndex folder(s.plot_folder);  // listed once, not once a page
   for (Next next; (next = NextPage(c, s, output, text)) != Next::kEnd;) {
     if (next == Next::kSkipped) {
       ++tally.skipped;
       continue;
     }
-    WritePage(s, s.files.sample, text, output, " " + tally.Text());
+    WritePage(folder, s.files.sample, text, output, " " + tally.Text());
     ++tally.written;
   }
   c.PrintLine(tally.Text());
