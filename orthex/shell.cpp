@@ -4,11 +4,13 @@
 #include "platform/clock.h"
 #include "orthex/cmdline.h"
 #include "orthex/dirfile.h"
+#include "lib/editsub.h"
 #include "lib/errors.h"
 #include "lib/fnmaj.h"
 #include "lib/loader.h"
 #include "lib/qxfiles.h"
 #include "lib/rinput.h"
+#include "lib/screentext.h"
 #include "orthex/sterkir.h"
 #include "orthex/zijkir.h"
 
@@ -22,15 +24,6 @@ void AskScreenType(qx::Console& console, OrthexState& state) {
     qx::AskKey(console, "Screen type ['C'=CGA, 'H'=HERCULES, 'E'=EGA/VGA]", type);
   } while (type != "H" && type != "C" && type != "E");
   state.screen_type = type;
-}
-
-// Returns true when the user confirms.
-bool ConfirmQuit(qx::Console& console) {
-  console.NewLine();
-  console.PrintLine("-----------------------------------------------");
-  std::string answer = "N";
-  qx::AskYesNoKey(console, "Quit the program?", answer);
-  return answer != "N";
 }
 
 std::string JoinArguments(const std::vector<std::string>& args) {
@@ -72,8 +65,7 @@ void RunViews(qx::Console& console, OrthexState& state, bool zijderveld) {
 
 enum class Next { kStay, kQuit };
 
-// One command of the option loop. A command whose module has not arrived
-// yet does nothing, so that the option line is shown again.
+// One command of the option loop.
 Next RunCommand(qx::Console& console, OrthexState& state, const std::string& key) {
   if (key == "O") {
     ChooseDirectionFile(console, state.direction_file);
@@ -83,6 +75,9 @@ Next RunCommand(qx::Console& console, OrthexState& state, const std::string& key
     state.menu_choice = "Z";
   } else if (key == "Z" || key == "S") {
     RunViews(console, state, key == "Z");
+  } else if (key == "E") {
+    qx::EditSample(console, state.files, state.table, state.orientation_form);
+    state.menu_choice = "Z";
   } else if (key == "D") {
     qx::ChangeDirectory(console, state.files);
     state.menu_choice = "R";
@@ -92,7 +87,7 @@ Next RunCommand(qx::Console& console, OrthexState& state, const std::string& key
   } else if (key == "?") {
     PrintHelp(console);
   } else if (key == "Q") {
-    if (ConfirmQuit(console)) {
+    if (qx::ConfirmQuit(console)) {
       console.Clear();
       return Next::kQuit;
     }
