@@ -6,8 +6,8 @@
 #include "orthex/dirfile.h"
 #include "lib/editsub.h"
 #include "lib/errors.h"
-#include "lib/fnmaj.h"
 #include "lib/loader.h"
+#include "lib/optionloop.h"
 #include "lib/qxfiles.h"
 #include "lib/rinput.h"
 #include "lib/screentext.h"
@@ -63,10 +63,8 @@ void RunViews(qx::Console& console, OrthexState& state, bool zijderveld) {
   state.menu_choice = "R";
 }
 
-enum class Next { kStay, kQuit };
-
 // One command of the option loop.
-Next RunCommand(qx::Console& console, OrthexState& state, const std::string& key) {
+qx::AfterCommand RunCommand(qx::Console& console, OrthexState& state, const std::string& key) {
   if (key == "O") {
     ChooseDirectionFile(console, state.direction_file);
     state.menu_choice = "R";
@@ -89,10 +87,10 @@ Next RunCommand(qx::Console& console, OrthexState& state, const std::string& key
   } else if (key == "Q") {
     if (qx::ConfirmQuit(console)) {
       console.Clear();
-      return Next::kQuit;
+      return qx::AfterCommand::kQuit;
     }
   }
-  return Next::kStay;
+  return qx::AfterCommand::kStay;
 }
 
 }  // namespace
@@ -118,17 +116,9 @@ void StartUp(qx::Console& console, OrthexState& state, const std::string& comman
 }
 
 void OptionLoop(qx::Console& console, OrthexState& state) {
-  for (;;) {
-    try {
-      PrintOptionLine(console);
-      std::string key = state.menu_choice;
-      qx::AskKey(console, "                                     Option", key);
-      key = qx::FNMAJ(key.substr(0, 1));
-      if (RunCommand(console, state, key) == Next::kQuit) return;
-    } catch (const qx::RunTimeError& e) {
-      qx::ShowError(console, e);
-    }
-  }
+  qx::RunOptionLoop(console, "                                     Option", state.menu_choice,
+                    PrintOptionLine,
+                    [&](const std::string& key) { return RunCommand(console, state, key); });
 }
 
 int Run(qx::Console& console, const std::vector<std::string>& args) {

@@ -14,13 +14,13 @@ void PrintBanner(qx::Console& console) {
       "        Hand entry of paleomagnetic demagnetization",
       "        data to produce .QXD files.",
       "",
-      "        QX for Linux: the dialogues, files and numbers of the PC",
-      "        programs, on any terminal.  Free for every paleomagnetic",
-      "        laboratory.",
+      "        QX for Linux: the measurements of a sample typed in step",
+      "        by step, each one kept in its file at once.  Free for every",
+      "        paleomagnetic laboratory.",
       "",
       "        The QX developers",
-      "        README.md: a tour of the seven programs, and what differs",
-      "        from the PC versions.",
+      "        Questions and reports: see README.md, which comes with",
+      "        the programs.",
       "",
   });
 }

@@ -3,9 +3,8 @@
 #include "platform/clock.h"
 #include "lib/editsub.h"
 #include "lib/errors.h"
-#include "lib/fnmaj.h"
+#include "lib/optionloop.h"
 #include "lib/qxfiles.h"
-#include "lib/rinput.h"
 #include "lib/screentext.h"
 #include "scribo/banner.h"
 #include "scribo/entry.h"
@@ -14,9 +13,7 @@
 namespace scribo {
 namespace {
 
-enum class Next { kStay, kQuit };
-
-Next RunCommand(qx::Console& c, ScriboState& s, const std::string& key) {
+qx::AfterCommand RunCommand(qx::Console& c, ScriboState& s, const std::string& key) {
   if (key == "C" || key == "P" || key == "E" || key == "D" || key == "?") s.option = key;
   if (key == "C") {
     CartesianEntry(c, s);
@@ -30,9 +27,9 @@ Next RunCommand(qx::Console& c, ScriboState& s, const std::string& key) {
     PrintHelp(c);
   } else if (key == "Q" && qx::ConfirmQuit(c)) {
     c.Clear();
-    return Next::kQuit;
+    return qx::AfterCommand::kQuit;
   }
-  return Next::kStay;
+  return qx::AfterCommand::kStay;
 }
 
 }  // namespace
@@ -55,17 +52,8 @@ void StartUp(qx::Console& c, ScriboState& s) {
 }
 
 void OptionLoop(qx::Console& c, ScriboState& s) {
-  for (;;) {
-    try {
-      PrintOptionLine(c);
-      std::string key = s.option;
-      qx::AskKey(c, std::string(42, ' '), key);
-      key = qx::FNMAJ(key.substr(0, 1));
-      if (RunCommand(c, s, key) == Next::kQuit) return;
-    } catch (const qx::RunTimeError& e) {
-      qx::ShowError(c, e);
-    }
-  }
+  qx::RunOptionLoop(c, std::string(42, ' '), s.option, PrintOptionLine,
+                    [&](const std::string& key) { return RunCommand(c, s, key); });
 }
 
 int Run(qx::Console& c) {

@@ -7,6 +7,7 @@
 
 #include "tests/orthex/startup.h"
 #include "tests/support/scenario.h"
+#include "tests/support/scenariotable.h"
 
 namespace {
 
@@ -15,15 +16,10 @@ using orthex::test::kStart;
 using qx::test::Count;
 using qx::test::Has;
 using qx::test::Lines;
+using qx::test::OutputIn;
 using qx::test::ReadFile;
 using qx::test::TempDir;
 using qx::test::WriteFile;
-
-std::string RunIn(const TempDir& dir, const std::string& input) {
-  const auto r = qx::test::Run(QX_BIN_ORTHEX, input, {.cwd = dir.path()});
-  EXPECT_EQ(r.status, 0) << r.err;
-  return r.out;
-}
 
 std::vector<std::string> FilesIn(const TempDir& dir) {
   std::vector<std::string> names;
@@ -32,16 +28,22 @@ std::vector<std::string> FilesIn(const TempDir& dir) {
   return names;
 }
 
-// The example sample, under a lower-case name.
-void Th01(const TempDir& dir) {
-  fs::copy_file(fs::path(QX_SOURCE_DIR) / "examples" / "TH01.QXD", dir / "th01.qxd");
-}
+// The example sample in a folder of its own, under a lower-case name.
+class OrthexEditor : public ::testing::Test {
+ protected:
+  OrthexEditor() {
+    fs::copy_file(fs::path(QX_SOURCE_DIR) / "examples" / "TH01.QXD", dir / "th01.qxd");
+    before = ReadFile(dir / "th01.qxd");
+  }
 
-TEST(OrthexEditor, WithoutAChangeItReturnsWithoutAskingToSave) {
+  std::string Run(const std::string& input) { return OutputIn(dir, QX_BIN_ORTHEX, input); }
+
   TempDir dir;
-  Th01(dir);
-  const std::string before = ReadFile(dir / "th01.qxd");
-  const std::string out = RunIn(dir, kStart + "Rth01\nEN0\n0\n");
+  std::string before;
+};
+
+TEST_F(OrthexEditor, WithoutAChangeItReturnsWithoutAskingToSave) {
+  const std::string out = Run(kStart + "Rth01\nEN0\n0\n");
   EXPECT_TRUE(Has(out, "E D I T    S A M P L E\n"
                        "----------------------------------------------------------\n"
                        " 1. TH01    QX examples, Tavel 1993, synthetic data\n"
@@ -55,10 +57,8 @@ TEST(OrthexEditor, WithoutAChangeItReturnsWithoutAskingToSave) {
   EXPECT_EQ(ReadFile(dir / "th01.qxd"), before);
 }
 
-TEST(OrthexEditor, AVolumeChangeIsSavedOverTheFileRead) {
-  TempDir dir;
-  Th01(dir);
-  const std::string out = RunIn(dir, kStart + "Rth01\nEYV11\nF0\n0\nYY" "Rth01\n");
+TEST_F(OrthexEditor, AVolumeChangeIsSavedOverTheFileRead) {
+  const std::string out = Run(kStart + "Rth01\nEYV11\nF0\n0\nYY" "Rth01\n");
   EXPECT_EQ(FilesIn(dir), std::vector<std::string>{"th01.qxd"});  // no TH01.qxd beside it
   const std::vector<std::string> lines = Lines(ReadFile(dir / "th01.qxd"));
   ASSERT_EQ(lines.size(), 17u);
@@ -70,23 +70,20 @@ TEST(OrthexEditor, AVolumeChangeIsSavedOverTheFileRead) {
   EXPECT_FALSE(Has(out, "E R R O R"));
 }
 
-TEST(OrthexEditor, DecliningTheConfirmationLeavesTheFile) {
-  TempDir dir;
-  Th01(dir);
-  const std::string before = ReadFile(dir / "th01.qxd");
-  const std::string out = RunIn(dir, kStart + "Rth01\nEYV11\nF0\n0\nYN");
+TEST_F(OrthexEditor, DecliningTheConfirmationLeavesTheFile) {
+  const std::string out = Run(kStart + "Rth01\nEYV11\nF0\n0\nYN");
   EXPECT_TRUE(Has(out, "ATTENTION: The old .QXD file will be lost.\n"
                        "Confirm by entering 'Y' again (Y/N, default = N) : N\n"));
   EXPECT_EQ(ReadFile(dir / "th01.qxd"), before);
 }
 
-TEST(OrthexEditor, ATinyVolumeOfAHeaderFileKeepsItsValueInTheQxdFile) {
+TEST(OrthexEditorHeaderFile, ATinyVolumeKeepsItsValueInTheQxdFile) {
   TempDir dir;
   WriteFile(dir / "TINY.DAT", "0 0 0 0 3e-8 tiny specimen\r\nT100 1e-9 2e-9 3e-9\r\n");
   // Protocol 3, then E with a new identification, saved; then protocol 1
   // reads the .QXD written beside the .DAT.
   const std::string out =
-      RunIn(dir, "E3\n\n\nRTINY\nEYIsmall one\nF0\nYY" "D\n\n1\n\nRTINY\n");
+      OutputIn(dir, QX_BIN_ORTHEX, "E3\n\n\nRTINY\nEYIsmall one\nF0\nYY" "D\n\n1\n\nRTINY\n");
   const std::vector<std::string> lines = Lines(ReadFile(dir / "TINY.QXD"));
   ASSERT_EQ(lines.size(), 4u);
   EXPECT_EQ(lines[0], "small one");

@@ -15,6 +15,7 @@ namespace {
 using qx::test::Count;
 using qx::test::Has;
 using qx::test::Lines;
+using qx::test::OutputIn;
 using qx::test::ReadFile;
 using qx::test::TempDir;
 using qx::test::WriteFile;
@@ -36,12 +37,6 @@ std::string Step(const std::string& name, const std::string& a, const std::strin
 
 const std::string kLeave = "999\nQY";
 
-std::string RunIn(const TempDir& dir, const char* program, const std::string& input) {
-  const auto r = qx::test::Run(program, input, {.cwd = dir.path()});
-  EXPECT_EQ(r.status, 0) << r.err;
-  return r.out;
-}
-
 // The step lines of a sample file (line 4 on).
 std::vector<std::string> StepLines(const TempDir& dir, const std::string& file) {
   const std::vector<std::string> lines = Lines(ReadFile(dir / file));
@@ -51,7 +46,7 @@ std::vector<std::string> StepLines(const TempDir& dir, const std::string& file) 
 
 TEST(ScriboProgram, BannerUnitsMenuHelpAndQuit) {
   TempDir dir;
-  const std::string out = RunIn(dir, QX_BIN_SCRIBO, "\n?QY");
+  const std::string out = OutputIn(dir, QX_BIN_SCRIBO, "\n?QY");
   const auto lines = Lines(out);
   ASSERT_GT(lines.size(), 19u);
   for (int i : {0, 1, 17, 18}) EXPECT_EQ(lines[i], std::string(72, '@')) << i;
@@ -144,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ScriboScenario, ::testing::ValuesIn(Cases()),
 
 TEST(ScriboEntry, UnitsSixWithAVolumeOf11StoresTheMomentInAm2) {
   TempDir dir;
-  RunIn(dir, QX_BIN_SCRIBO, kUnits6 + NewSample('C', "U6") + Step("NRM", "250", "0", "0") + kLeave);
+  OutputIn(dir, QX_BIN_SCRIBO, kUnits6 + NewSample('C', "U6") + Step("NRM", "250", "0", "0") + kLeave);
   const auto steps = StepLines(dir, "U6.QXD");
   ASSERT_EQ(steps.size(), 1u);
   EXPECT_EQ(steps[0].substr(0, 44), "NRM   2.75E-06  0.00E+00  0.00E+00  2.50E-01");
@@ -152,7 +147,7 @@ TEST(ScriboEntry, UnitsSixWithAVolumeOf11StoresTheMomentInAm2) {
 
 TEST(ScriboEntry, PolarAnglesAreAskedUntilInRangeAndDecMinus10Is350) {
   TempDir dir;
-  const std::string out = RunIn(dir, QX_BIN_SCRIBO,
+  const std::string out = OutputIn(dir, QX_BIN_SCRIBO,
                                 "1\n" + NewSample('P', "P1") + "NRM\n400\n-10\n95\n45\n0.5\n1e-5\n\n\n" + kLeave);
   EXPECT_TRUE(Has(out, "Dec : 400\nDec : -10\nInc : 95\nInc : 45\nMag : 0.5\nMag too large!\nMag : 1e-5\n"))
       << out;
@@ -164,7 +159,7 @@ TEST(ScriboEntry, PolarAnglesAreAskedUntilInRangeAndDecMinus10Is350) {
 TEST(ScriboEntry, AutomaticCommentsMarkFallsAndRises) {
   TempDir dir;
   const std::string out =
-      RunIn(dir, QX_BIN_SCRIBO,
+      OutputIn(dir, QX_BIN_SCRIBO,
             "1\n" + NewSample('C', "AC") + Step("NRM", "1e-5", "0", "0") + Step("T100", "4e-6", "0", "0") +
                 Step("T200", "4.8e-6", "0", "0") + Step("T300", "4.8e-6", "0", "0") + kLeave);
   EXPECT_EQ(Count(out, "Commentary (default: ) : \n"), 2u);
@@ -186,7 +181,7 @@ TEST(ScriboEntry, Answering999DropsOnlyTheStepBeingEntered) {
   for (const std::string& answers : third) {
     TempDir dir;
     const std::string out =
-        RunIn(dir, QX_BIN_SCRIBO,
+        OutputIn(dir, QX_BIN_SCRIBO,
               kUnits6 + NewSample('C', "A9") + Step("NRM", "3", "2", "1") + Step("T100", "2", "1", "1") +
                   answers + "CA9\n999\nQY");
     EXPECT_EQ(StepLines(dir, "A9.QXD").size(), 2u) << answers;
@@ -212,7 +207,7 @@ TEST(ScriboEntry, TheTableOfAHundredStepsLosesNothingWritten) {
   // Four pauses while the 100 steps are shown, then the 101st step; then
   // the longer file; then E, which would not save what was read in part.
   const std::string out =
-      RunIn(dir, QX_BIN_SCRIBO, kUnits6 + "CFULL\n\n\n\n\n" + "COVER\n" + "EN1\nCx\nF0\n" +
+      OutputIn(dir, QX_BIN_SCRIBO, kUnits6 + "CFULL\n\n\n\n\n" + "COVER\n" + "EN1\nCx\nF0\n" +
                                     std::string("0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n") + "QY");
   EXPECT_TRUE(Has(out, "A sample holds at most 100 steps.\n\n>>>>>>   E R R O R    9    <<<<<<\n"
                        "Subscript out of range\n"))
@@ -229,7 +224,7 @@ TEST(ScriboEntry, StepsGoToTheFileReadUnderItsOwnName) {
   TempDir dir;
   WriteFile(dir / "low.qxd",
             "test\r\nLOW       a=  0.0   b=  0.0   s=  0.0   d=  0.0   v=10.0E-6m3\r\nSTEP\r\n");
-  RunIn(dir, QX_BIN_SCRIBO, kUnits6 + "Clow\n" + Step("NRM", "1", "0", "0") + kLeave);
+  OutputIn(dir, QX_BIN_SCRIBO, kUnits6 + "Clow\n" + Step("NRM", "1", "0", "0") + kLeave);
   EXPECT_EQ(StepLines(dir, "low.qxd").size(), 1u);
   EXPECT_FALSE(std::filesystem::exists(dir / "LOW.qxd"));
   EXPECT_FALSE(std::filesystem::exists(dir / "LOW.QXD"));
@@ -237,7 +232,7 @@ TEST(ScriboEntry, StepsGoToTheFileReadUnderItsOwnName) {
 
 TEST(ScriboEditor, ErasingAStepAndSavingRewritesTheSample) {
   TempDir dir;
-  const std::string out = RunIn(
+  const std::string out = OutputIn(
       dir, QX_BIN_SCRIBO,
       kUnits6 + NewSample('C', "ED") + Step("NRM", "3", "2", "1") + Step("T100", "2", "1", "1") +
           Step("T200", "1", "1", "1") + "999\n" + "EN2\nEY\n0\nYY" + "CED\n999\nQY");
@@ -265,7 +260,7 @@ std::vector<std::string> ShownSteps(const std::string& out) {
 TEST(ScriboGolden, AHandTypedSampleIsTheFileFormatAndOrthexReadsTheSameValues) {
   TempDir dir;
   const std::string header = "CHAND01\n\nHand entry, 1993, QX\n123.5\n62\n40\n25\n10.8\n\n";
-  RunIn(dir, QX_BIN_SCRIBO,
+  OutputIn(dir, QX_BIN_SCRIBO,
         kUnits6 + header + "NRM\n-10.8\n-12.3\n5.2\n0.6\n\n" + Step("T100", "-9.6", "-11.6", "5.1") +
             Step("T200", "-4", "-5", "2") + "999\n" + "PHAND01\n" + "T300\n-10\n45\n9\n1.5\n\n" +
             "M080\n200\n-30\n2\n\non the rule\n" + kLeave);
@@ -277,8 +272,8 @@ TEST(ScriboGolden, AHandTypedSampleIsTheFileFormatAndOrthexReadsTheSameValues) {
                          std::regex_replace(file, stamp, "$1\r\n"));
 
   // orthex finds every step consistent and shows the values scribo shows.
-  const std::string shown = RunIn(dir, QX_BIN_SCRIBO, kUnits6 + "CHAND01\n999\nQY");
-  const std::string read = RunIn(dir, QX_BIN_ORTHEX, "E\n\n\nRHAND01\nEN0\nQY");
+  const std::string shown = OutputIn(dir, QX_BIN_SCRIBO, kUnits6 + "CHAND01\n999\nQY");
+  const std::string read = OutputIn(dir, QX_BIN_ORTHEX, "E\n\n\nRHAND01\nEN0\nQY");
   EXPECT_FALSE(Has(read, "Warning")) << read;
   const std::vector<std::string> steps = ShownSteps(shown);
   ASSERT_EQ(steps.size(), 5u) << shown;
