@@ -55,7 +55,17 @@ const std::string kStepRule =
     "\xC4\xC4\xC4\xD7\xC4\xC4\xC4\xC4\xD7" + std::string(29, '\xC4') + "\xD7" +
     std::string(9, '\xC4') + "\xD7" + std::string(11, '\xC4') + "\xD7" +
     std::string(11, '\xC4') + "\xD7\xC4\xC4\xC4\xC4\xB6";
-constexpr int kCommentColumn = 11;
+constexpr std::size_t kCommentColumn = 11;
+
+// The rule under a step with its comment written over it from column 11,
+// as the PC showed it (the rest of the rule stays).
+std::string RuleWithComment(const std::string& comment) {
+  std::string line = kStepRule;
+  const std::string text = "comment: " + comment;
+  const std::size_t at = kCommentColumn - 1;
+  line.replace(at, std::min(text.size(), line.size() - at), text);
+  return line;
+}
 
 // The choice key of a one-key question, default F.
 char AskChoice(Console& c) {
@@ -197,9 +207,7 @@ class Editor {
     PrintStepHeadings(c_, "   \xBA PAL\xBA");
     for (int n = first; n <= last; ++n) {
       c_.PrintLine(Using("###\xBA\\  \\\xBA", {n, t_[n].name}) + StepColumns(t_[n]));
-      c_.Print(kStepRule);
-      c_.Locate(c_.Row(), kCommentColumn);
-      c_.PrintLine("comment: " + t_[n].comment);
+      c_.PrintLine(RuleWithComment(t_[n].comment));
     }
   }
 
