@@ -49,6 +49,16 @@ std::int16_t AskIntegerUntil(Console& c, std::string_view prompt, std::int16_t& 
   }
 }
 
+// AskReal until `accept(answer)` holds, as AskIntegerUntil (no message).
+template <class Accept>
+float AskRealUntil(Console& c, std::string_view prompt, float& value, Accept accept) {
+  for (;;) {
+    float answer = value;
+    AskReal(c, prompt, answer);
+    if (accept(answer)) return value = answer;
+  }
+}
+
 // AskReal with another word for "default" in its prompt: prompt + label +
 // number form + ") : ", the label being for instance " (default = ".
 void AskRealLabelled(Console& c, std::string_view prompt, std::string_view label,
