@@ -1,6 +1,7 @@
 #include "triview/shell.h"
 
 #include "lib/errors.h"
+#include "lib/plotfiles.h"
 #include "lib/qxfiles.h"
 #include "lib/rinput.h"
 #include "lib/screentext.h"
@@ -43,7 +44,7 @@ void StartUp(qx::Console& c, TriviewState& s) {
     AskSusceptibilityFolder(c, s.susceptibility_folder);
     s.susceptibility_names = ScanSusceptibilityNames(c, s.files, s.susceptibility_folder);
   }
-  AskPlotFolder(c, s.plot_folder);
+  qx::AskPlotFolder(c, s.plot_folder);
 }
 
 void PlotLoop(qx::Console& c, TriviewState& s, const PlotOutput& output) {

@@ -1,0 +1,51 @@
+#include "lib/plotfiles.h"
+
+#include <system_error>
+
+#include "lib/qxfiles.h"
+#include "lib/rinput.h"
+#include "lib/runtimeerror.h"
+
+namespace qx {
+namespace fs = std::filesystem;
+
+namespace {
+constexpr std::size_t kNameLength = 8;
+}  // namespace
+
+void AskPlotFolder(Console& c, std::string& folder) {
+  AskString(c, "Path for plot files [.HPG] ('.' for local directory)", folder);
+  folder = FolderAnswer(folder);
+}
+
+bool FitsPlotName(const std::string& name) { return name.size() <= kNameLength; }
+
+std::string AskPlotName(Console& c, const std::string& name) {
+  for (;;) {
+    std::string answer = name;
+    AskString(c, "File name .HPG", answer);
+    if (FitsPlotName(answer)) return answer;
+    c.PrintLine("Less than 8 characters");
+  }
+}
+
+void MakePlotFolder(const fs::path& folder) {
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  if (!fs::is_directory(folder, ec))
+    throw RunTimeError(err::kPathNotFound, "No plot folder: " + folder.string() + ".");
+}
+
+void WritePlotFile(FolderIndex& folder, const std::string& name, const std::string& text,
+                   const WriteBytes& write, const std::string& more) {
+  const fs::path file = folder.Resolve(name + ".HPG");
+  try {
+    std::error_code ec;
+    fs::create_directories(file.parent_path(), ec);  // a failure shows when the file is written
+    ReplaceWhole(file, text, write);
+  } catch (const RunTimeError& e) {
+    throw RunTimeError(e.number(), "Not written: " + file.string() + "." + more);
+  }
+}
+
+}  // namespace qx

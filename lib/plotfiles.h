@@ -1,0 +1,45 @@
+// The plot files of the plotting programs: the folder they go to, the
+// name each one is given, and a page written whole.
+#pragma once
+
+#include <ctime>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "platform/console.h"
+#include "platform/dirlist.h"
+#include "lib/fileio.h"
+
+namespace qx {
+
+// How a page reaches the disk, and the clock of the page dates; tests
+// give their own.
+struct PlotOutput {
+  WriteBytes write = SystemWrite;
+  std::function<std::time_t()> now = [] { return std::time(nullptr); };
+};
+
+// "Path for plot files [.HPG] ('.' for local directory)", kept in the
+// form of FolderAnswer ("C:\PLOT\" of the PC is "PLOT/" here).
+void AskPlotFolder(Console& console, std::string& folder);
+
+// "File name .HPG" until the answer has at most 8 characters ("Less than
+// 8 characters" otherwise); `name` is the default each time.
+std::string AskPlotName(Console& console, const std::string& name);
+
+// Does a plot file name fit the 8 characters of the PC?
+bool FitsPlotName(const std::string& name);
+
+// The plot folder, made when missing; one that cannot be made (a file of
+// its name, no permission) throws RunTimeError 76 naming it.
+void MakePlotFolder(const std::filesystem::path& folder);
+
+// Writes `text` whole over the plot file `name` + ".HPG" of `folder`
+// (found in any case; the folder made when missing), so that a failure
+// never leaves part of a page. A failure names the file, and then `more`,
+// in its detail.
+void WritePlotFile(FolderIndex& folder, const std::string& name, const std::string& text,
+                   const WriteBytes& write, const std::string& more = "");
+
+}  // namespace qx
