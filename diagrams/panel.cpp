@@ -1,6 +1,7 @@
 #include "diagrams/panel.h"
 
 #include "lib/coordsys.h"
+#include "platform/clock.h"
 #include "lib/runtimeerror.h"
 
 namespace qx::diagrams {
@@ -25,12 +26,6 @@ std::string StepListEntry(std::string_view name) {
   return std::string(name) + " ";
 }
 
-std::string PlotDate(std::time_t when) {
-  std::tm local{};
-  localtime_r(&when, &local);
-  char text[16];
-  std::strftime(text, sizeof text, "%m-%d-%Y", &local);
-  return text;
-}
+std::string PlotDate(std::time_t when) { return LocalTimeText(when, "%m-%d-%Y"); }
 
 }  // namespace qx::diagrams

@@ -70,6 +70,17 @@ TEST(ZijderveldPanel, FirstStepsMarkedLargerAndThePathsSolid) {
   EXPECT_FALSE(Has(plot, "lt "));
 }
 
+TEST(ZijderveldPanel, NorthAndDownLieOnTheVerticalAxisAndLeftOfIt) {
+  const StepTable t = Sample({{"NRM ", 0, 30, 0.02f}, {"T100", 0, 40, 0.015f}, {"T200", 0, 50, 0.01f}});
+  // After the vertical axis's label: its legend from the axis's end, the
+  // horizontal projection, the vertical one.
+  const auto moves = test::Moves(test::After(Drawn(t, 0), "lbN N\x03"));
+  ASSERT_GE(moves.size(), 7u);
+  const int axis = moves[0].y;
+  for (int i = 1; i <= 3; ++i) EXPECT_EQ(moves[i].y, axis) << i;  // north only
+  for (int i = 4; i <= 6; ++i) EXPECT_LT(moves[i].y, axis) << i;  // up is negative: left
+}
+
 TEST(DiagramStyles, FourSampleZijderveldPutsItsLegendUnderTheLabelsAndItsScaleApart) {
   const std::string plot = Drawn(OneStep(0.09f, 0.01f, 0.01f), 0, FourSampleStyle());
   const auto labels = Labels(plot);
