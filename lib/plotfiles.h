@@ -1,15 +1,19 @@
-// The plot files of the plotting programs: the folder they go to, the
-// name each one is given, and a page written whole.
+// What the two plotting programs, triview and tetrad, share around their
+// plot files: the banner, the sample list of the current folder, the
+// folder the plot files go to, the name each one is given, and a page
+// written whole.
 #pragma once
 
 #include <ctime>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/console.h"
 #include "platform/dirlist.h"
 #include "lib/fileio.h"
+#include "lib/qxfiles.h"
 
 namespace qx {
 
@@ -20,6 +24,16 @@ struct PlotOutput {
   std::function<std::time_t()> now = [] { return std::time(nullptr); };
 };
 
+// The start-up banner: 19 framed lines of 72 characters, the program's
+// own title line and the rule under it, then the description, notice and
+// address the two programs share.
+void PrintPlotBanner(Console& console, std::string_view title, std::string_view rule);
+
+// Protocol 1 and the suffix QXD offered, ChooseStartProtocol, and the
+// files of the current folder listed. A folder of more than 500 keeps the
+// first 500 after the error banner.
+void ChooseSampleFiles(Console& console, FileChoice& files);
+
 // "Path for plot files [.HPG] ('.' for local directory)", kept in the
 // form of FolderAnswer ("C:\PLOT\" of the PC is "PLOT/" here).
 void AskPlotFolder(Console& console, std::string& folder);
@@ -27,6 +41,9 @@ void AskPlotFolder(Console& console, std::string& folder);
 // "File name .HPG" until the answer has at most 8 characters ("Less than
 // 8 characters" otherwise); `name` is the default each time.
 std::string AskPlotName(Console& console, const std::string& name);
+
+// "Quit?" after a plot, default no: true to end the program.
+bool AskQuit(Console& console);
 
 // Does a plot file name fit the 8 characters of the PC?
 bool FitsPlotName(const std::string& name);

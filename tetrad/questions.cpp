@@ -37,10 +37,4 @@ void ShowPicture(qx::Console& c, const std::string& page_name, int picture, bool
               std::to_string(kPictures) + "." + (do_all ? "" : "  Enter 'M' for blank sample"));
 }
 
-bool AskQuit(qx::Console& c) {
-  std::string quit = "N";
-  qx::AskYesNo(c, "Quit?", quit);
-  return quit != "N";
-}
-
 }  // namespace tetrad

@@ -1,6 +1,7 @@
 // tetrad's questions, in the order they come: the coordinate system and
 // do-all at start-up (the plot folder's is lib/plotfiles), the name of each
-// page, the picture line before each sample question, and "Quit?".
+// page and the picture line before each sample question ("Quit?" is
+// lib/plotfiles').
 #pragma once
 
 #include <string>
@@ -24,8 +25,5 @@ std::string PageName(qx::Console& console, int page, bool do_all);
 
 // "page1: Picture 1  of 4." and, one at a time, the hint for "M".
 void ShowPicture(qx::Console& console, const std::string& page_name, int picture, bool do_all);
-
-// "Quit?", default no.
-bool AskQuit(qx::Console& console);
 
 }  // namespace tetrad

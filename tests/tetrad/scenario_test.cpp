@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/plotscenario.h"
 #include "tests/support/scenario.h"
 #include "tests/support/scenariotable.h"
 
@@ -41,23 +42,7 @@ std::vector<std::pair<std::string, std::string>> Samples(int count) {
   return files;
 }
 
-struct PageCheck {
-  std::string file;  // under PLOT/
-  std::vector<std::string> has{}, lacks{};
-  int labels = -1;  // how many labels, when it matters
-};
-
-struct Case {
-  const char* name;
-  std::vector<std::pair<std::string, std::string>> files;  // written before the run
-  std::string input;
-  std::vector<std::string> shown, absent{};
-  std::vector<PageCheck> pages{};
-  std::vector<std::string> no_pages{};  // not under PLOT/
-  bool ends = false;                    // the output ends with the last shown piece
-};
-
-void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+using Case = qx::test::PlotScenario;
 
 std::vector<Case> Cases() {
   return {
@@ -158,31 +143,7 @@ std::vector<Case> Cases() {
 class TetradScenario : public ::testing::TestWithParam<Case> {};
 
 TEST_P(TetradScenario, ShowsAndWritesWhatTheUserExpects) {
-  const Case& c = GetParam();
-  TempDir dir;
-  for (const auto& [name, content] : c.files) {
-    fs::create_directories((dir / name).parent_path());
-    WriteFile(dir / name, content);
-  }
-  const auto r = qx::test::Run(QX_BIN_TETRAD, c.input, {.cwd = dir.path()});
-  EXPECT_EQ(r.status, 0) << r.err;
-  qx::test::ExpectInOrder(r.out, c.shown);
-  for (const std::string& piece : c.absent) EXPECT_FALSE(Has(r.out, piece)) << piece;
-  if (c.ends) {
-    EXPECT_TRUE(r.out.ends_with(c.shown.back())) << r.out;
-  }
-  for (const PageCheck& p : c.pages) {
-    const fs::path file = dir / "PLOT" / p.file;
-    ASSERT_TRUE(fs::exists(file)) << p.file << "\n" << r.out;
-    const std::string plot = ReadFile(file);
-    for (const std::string& piece : p.has) EXPECT_TRUE(Has(plot, piece)) << p.file << ": " << piece;
-    for (const std::string& piece : p.lacks) EXPECT_FALSE(Has(plot, piece)) << p.file << ": " << piece;
-    // A page without a sample holds the date alone.
-    if (p.labels >= 0) {
-      EXPECT_EQ(static_cast<int>(Count(plot, "lb")), p.labels) << p.file << ": " << plot;
-    }
-  }
-  for (const std::string& name : c.no_pages) EXPECT_FALSE(fs::exists(dir / "PLOT" / name)) << name;
+  qx::test::RunPlotScenario(QX_BIN_TETRAD, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TetradScenario, ::testing::ValuesIn(Cases()),
@@ -209,30 +170,19 @@ TEST(TetradProgram, TheCoordinateAnswerIsTakenByItsFirstLetter) {
 }
 
 TEST(TetradProgram, BannerOfNineteenFramedLines) {
-  const auto r = qx::test::RunInFreshFolder(QX_BIN_TETRAD, "");
-  EXPECT_EQ(r.status, 0);
-  const auto lines = qx::test::Lines(r.out);
-  ASSERT_GT(lines.size(), 19u);
-  for (int i : {0, 1, 17, 18}) EXPECT_EQ(lines[i], std::string(72, '@')) << i;
-  for (int i = 2; i < 17; ++i) {
-    ASSERT_EQ(lines[i].size(), 72u) << i;
-    EXPECT_TRUE(lines[i].starts_with("@") && lines[i].ends_with("@")) << i;
-  }
+  const auto lines = qx::test::PlotBannerOf(QX_BIN_TETRAD);
+  ASSERT_EQ(lines.size(), 19u);
   EXPECT_TRUE(lines[3].starts_with("@        T E T R A D   based on TRIVIEW:"));
   EXPECT_EQ(lines[3].find("version 3.1  15/I/1991"), 44u);  // column 45
   EXPECT_TRUE(lines[3].ends_with("1991     @"));
   EXPECT_EQ(lines[4], "@        -----------" + std::string(51, ' ') + "@");
-  EXPECT_EQ(lines[6].substr(0, 58), "@        Plotting of Zijderveld Diagrams, Stereographs and");
 }
 
 TEST(TetradProgram, TheEndOfInputAtAnyQuestionEndsTheProgram) {
   TempDir dir;
   WriteFile(dir / "S1.QXD", Example("TH01.QXD"));
-  const std::string script = kOneByOne + "NAME\nS1\nM\nM\nM\nN\n\nM\nM\nM\nM\nY\n";
-  for (std::size_t cut = 0; cut < script.size(); ++cut) {
-    const auto r = qx::test::Run(QX_BIN_TETRAD, script.substr(0, cut), {.cwd = dir.path()});
-    EXPECT_EQ(r.status, 0) << "cut at " << cut << "\n" << r.out << r.err;
-  }
+  qx::test::ExpectEveryCutEnds(QX_BIN_TETRAD, dir.path(),
+                               kOneByOne + "NAME\nS1\nM\nM\nM\nN\n\nM\nM\nM\nM\nY\n");
 }
 
 }  // namespace
