@@ -4,6 +4,7 @@
 #include "platform/clock.h"
 #include "orthex/cmdline.h"
 #include "orthex/dirfile.h"
+#include "lib/cmdline.h"
 #include "lib/errors.h"
 #include "lib/fnmaj.h"
 #include "lib/loader.h"
@@ -31,12 +32,6 @@ bool ConfirmQuit(qx::Console& console) {
   std::string answer = "N";
   qx::AskYesNoKey(console, "Quit the program?", answer);
   return answer != "N";
-}
-
-std::string JoinArguments(const std::vector<std::string>& args) {
-  std::string line;
-  for (const std::string& a : args) line += (line.empty() ? "" : " ") + a;
-  return line;
 }
 
 // Start-up: the protocol menu, and the list of all files for as long as "*"
@@ -138,7 +133,7 @@ void OptionLoop(qx::Console& console, OrthexState& state) {
 
 int Run(qx::Console& console, const std::vector<std::string>& args) {
   OrthexState state;
-  StartUp(console, state, JoinArguments(args));
+  StartUp(console, state, qx::JoinArguments(args));
   OptionLoop(console, state);
   return 0;
 }
