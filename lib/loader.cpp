@@ -57,7 +57,7 @@ void LoadSantaCruz(Console& c, std::ifstream& in, StepTable& t) {
   CheckSantaCruz(c, t);
 }
 
-void Load(Console& c, FileChoice& files, StepTable& t) {
+void LoadByProtocol(Console& c, FileChoice& files, StepTable& t) {
   std::ifstream in = OpenSample(SampleFile(files, files.sample));
   t.header.name = files.sample;
   const int protocol = std::abs(files.protocol);
@@ -77,6 +77,12 @@ void Load(Console& c, FileChoice& files, StepTable& t) {
 }
 
 }  // namespace
+
+void LoadSample(Console& c, FileChoice& files, StepTable& t) {
+  t.partial = true;
+  LoadByProtocol(c, files, t);
+  t.partial = false;
+}
 
 void RecomputeStep(StepTable& t, int n) {
   Step& s = t[n];
@@ -150,7 +156,7 @@ SampleChoice ReadInFile(Console& c, FileChoice& files, StepTable& t, ReadMode mo
           mode == ReadMode::kNext ? SampleRequest::kNext : SampleRequest::kAsk;
       if (ChooseSample(c, files, t, request) == SampleChoice::kMenu) return SampleChoice::kMenu;
     }
-    Load(c, files, t);
+    LoadSample(c, files, t);
     if (t.count > 0) return SampleChoice::kChosen;
     c.Print(">>> ");
     c.Colour(colours::kBlue);

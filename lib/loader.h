@@ -22,6 +22,11 @@ enum class ReadMode {
 // sample question asked (also after kNext and kReread).
 SampleChoice ReadInFile(Console& console, FileChoice& files, StepTable& table, ReadMode mode);
 
+// The file of files.sample, read by the protocol into the table with its
+// consistency warnings; no question but those of a Santa Cruz file. A
+// failure part-way leaves the steps read so far, marked partial.
+void LoadSample(Console& console, FileChoice& files, StepTable& table);
+
 // MAG, Dg, Ig, Ds, Is of step n from its moment and the header.
 void RecomputeStep(StepTable& table, int n);
 

@@ -23,13 +23,6 @@ void InBlue(Console& c, std::string_view text) {
   c.Colour(colours::kBrown);
 }
 
-// The name in colour 1 between ">>> " and the rest of the message.
-void NamedMessage(Console& c, const std::string& name, std::string_view rest) {
-  c.Print(">>> ");
-  InBlue(c, name);
-  c.PrintLine(rest);
-}
-
 bool CodeLess(const std::string& a, const std::string& b) {
   return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
                                       [](char x, char y) {
@@ -104,15 +97,12 @@ bool NumberedSample(Console& c, FileChoice& files, const std::string& answer) {
 
 // A real header value, asked until it is in range; false on 999.
 bool AskHeaderValue(Console& c, std::string_view prompt, float low, float high, float& value) {
-  for (;;) {
-    float answer = value;
-    AskReal(c, prompt, answer);
-    if (answer == 999) return false;
-    if (answer >= low && answer <= high) {
-      value = answer;
-      return true;
-    }
-  }
+  float answer = value;
+  AskRealUntil(c, prompt, answer,
+               [&](float v) { return v == 999 || (v >= low && v <= high); });
+  if (answer == 999) return false;
+  value = answer;
+  return true;
 }
 
 // The header questions of a new sample; false when cancelled.
@@ -160,10 +150,6 @@ SampleChoice NextSample(Console& c, FileChoice& files) {
   files.sample = files.names[static_cast<std::size_t>(files.current - 1)];
   c.PrintLine(StrForm(files.current) + ". " + files.sample);
   return SampleChoice::kChosen;
-}
-
-void PrintNoSuchName(Console& c, const std::string& name) {
-  NamedMessage(c, name, " does not exist.  Error in name.");
 }
 
 std::string FolderAnswer(std::string answer) {
@@ -314,22 +300,19 @@ SampleChoice ChooseSample(Console& c, FileChoice& files, StepTable& table,
       c.PrintLine(">>> Less than 8 characters");
       continue;
     }
-    // A file that came after the scan is there all the same; it must never
-    // be taken for a new one and overwritten.
-    std::error_code ec;
-    if (FindSample(files, answer) || std::filesystem::exists(SampleFile(files, answer), ec)) {
+    if (SampleExists(files, answer)) {
       files.sample = answer;
       return SampleChoice::kChosen;
     }
     if (request == SampleRequest::kAskOrNew && !HasFolder(answer)) {
-      NamedMessage(c, answer, " does not exist.  New sample or error in name.");
+      PrintNamedMessage(c, answer, " does not exist.  New sample or error in name.");
       std::string open = "O";
       AskYesNo(c, "Open new file?", open);
       if (open == "N" || !NewSample(c, files, table, answer)) continue;
       files.sample = answer;
       return SampleChoice::kChosen;
     }
-    PrintNoSuchName(c, answer);
+    PrintNamedMessage(c, answer, " does not exist.  Error in name.");
   }
 }
 
@@ -341,12 +324,22 @@ bool NewSample(Console& c, FileChoice& files, StepTable& table, const std::strin
   WriteNewSample(ResolveName(files.path, name + ".QXD"), header);
   table.header = header;
   table.count = 0;
-  if (files.names.size() < FileChoice::kCapacity) {  // a full list finds it on the disk
-    const auto at = std::upper_bound(files.names.begin(), files.names.end(), name, CodeLess);
-    files.current = static_cast<std::int16_t>(at - files.names.begin() + 1);
-    files.names.insert(at, name);
-  }
+  table.partial = false;
+  AddSample(files, name);
   return true;
+}
+
+void AddSample(FileChoice& files, const std::string& name) {
+  if (FindSample(files, name)) return;
+  if (files.names.size() >= FileChoice::kCapacity) return;  // a full list finds it on the disk
+  const auto at = std::upper_bound(files.names.begin(), files.names.end(), name, CodeLess);
+  files.current = static_cast<std::int16_t>(at - files.names.begin() + 1);
+  files.names.insert(at, name);
+}
+
+bool SampleExists(FileChoice& files, const std::string& name) {
+  std::error_code ec;
+  return FindSample(files, name) || std::filesystem::exists(SampleFile(files, name), ec);
 }
 
 }  // namespace qx

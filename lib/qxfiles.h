@@ -90,8 +90,14 @@ bool FindSample(FileChoice& files, const std::string& name);
 // the menu, the last name kept.
 SampleChoice NextSample(Console& console, FileChoice& files);
 
-// ">>> " + the name in colour 1 + " does not exist.  Error in name."
-void PrintNoSuchName(Console& console, const std::string& name);
+// A sample of that name: in the list (files.current then points at it), or
+// on the disk, since a file that came after the scan is there all the same
+// and must never be taken for a new one and overwritten.
+bool SampleExists(FileChoice& files, const std::string& name);
+
+// The name joins the sorted list (and becomes the current entry) unless it
+// is there already or the list is full.
+void AddSample(FileChoice& files, const std::string& name);
 
 // Asks for the header of a new sample and creates its file; the table then
 // holds that header and no step, and the name joins the list. False when the

@@ -61,6 +61,12 @@ float AskRealUntil(Console& c, std::string_view prompt, float& value, Accept acc
   }
 }
 
+// The same without a message for a refused answer.
+template <class Accept>
+float AskRealUntil(Console& c, std::string_view prompt, float& value, Accept accept) {
+  return AskRealUntil(c, prompt, value, accept, [](float) {});
+}
+
 // AskReal with another word for "default" in its prompt: prompt + label +
 // number form + ") : ", the label being for instance " (default = ".
 void AskRealLabelled(Console& c, std::string_view prompt, std::string_view label,

@@ -28,11 +28,13 @@ constexpr const char* kShort = "##.#";
 constexpr const char* kMoment = "##.##^^^^";
 
 // The volume in its seven columns, in units of 1E-6 m3 ("10.0E-6"). A
-// volume whose count of units needs an exponent fills the seven columns
-// in m3 ("1.23E-2"), since the columns are read as one number.
+// volume whose count of units needs an exponent, or rounds to 0.0 (which
+// a reader takes for no volume at all), fills the seven columns in m3
+// ("1.23E-2", "3.00E-8"), since the columns are read as one number.
 std::string VolumeColumns(float volume) {
   const std::string units = FixedField(volume * 1e6f, kShort);
-  if (units.find('E') == std::string::npos) return units + "E-6";
+  const bool lost = volume != 0 && NumericValue(units) == 0;
+  if (units.find('E') == std::string::npos && !lost) return units + "E-6";
   return ExponentField(volume, 7);
 }
 
@@ -154,7 +156,7 @@ bool AnyLine(std::string_view) { return true; }
 
 // The step the next data line fills.
 Step& NextStep(StepTable& t, LineReader& lines) {
-  if (t.count == StepTable::kCapacity) TooManySteps(lines, StepTable::kCapacity, AnyLine);
+  if (t.count == t.capacity()) TooManySteps(lines, t.capacity(), AnyLine);
   return t[t.count + 1];
 }
 
@@ -230,7 +232,9 @@ void WriteNewSample(const fs::path& file, const SampleHeader& h) {
   CreateNew(file, HeaderText(h, kNewHeadings));
 }
 
-void AppendStep(const fs::path& file, const Step& s) { AppendWhole(file, StepLine(s) + kEol); }
+void AppendStep(const fs::path& file, const Step& s, const WriteBytes& write) {
+  AppendWhole(file, StepLine(s) + kEol, write);
+}
 
 std::string NewSampleStamp(std::time_t when) {
   std::tm local{};

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/console.h"
+#include "lib/fileio.h"
 #include "lib/steptable.h"
 
 namespace qx {
@@ -43,7 +44,8 @@ void WriteSample(const std::filesystem::path& file, const StepTable& table);
 // An existing file is never overwritten (error 58).
 void WriteNewSample(const std::filesystem::path& file, const SampleHeader& header);
 // Appends one step line, whole or not at all, closing the file at once.
-void AppendStep(const std::filesystem::path& file, const Step& step);
+void AppendStep(const std::filesystem::path& file, const Step& step,
+                const WriteBytes& write = SystemWrite);
 
 // "  mm-dd-yyyy hh:mm", the header rest of a new sample file.
 std::string NewSampleStamp(std::time_t when);

@@ -1,5 +1,7 @@
 #include "lib/screentext.h"
 
+#include "lib/rinput.h"
+
 namespace qx {
 
 void PrintMarked(Console& console, std::string_view marked) {
@@ -17,6 +19,21 @@ void PrintMarked(Console& console, std::string_view marked) {
   }
   flush(colours::kBrown);
   console.Colour(colours::kBrown);
+}
+
+void PrintMarkedLines(Console& console, std::initializer_list<std::string_view> lines) {
+  for (std::string_view line : lines) {
+    PrintMarked(console, line);
+    console.NewLine();
+  }
+}
+
+void PrintNamedMessage(Console& console, std::string_view name, std::string_view rest) {
+  console.Print(">>> ");
+  console.Colour(colours::kBlue);
+  console.Print(name);
+  console.Colour(colours::kBrown);
+  console.PrintLine(rest);
 }
 
 void PrintTitle(Console& console, std::string_view title) {
@@ -39,6 +56,14 @@ void PrintFramedBanner(Console& console, const std::vector<std::string>& lines,
   }
   console.PrintLine(full);
   console.PrintLine(full);
+}
+
+bool ConfirmQuit(Console& console) {
+  console.NewLine();
+  console.PrintLine("-----------------------------------------------");
+  std::string answer = "N";
+  AskYesNoKey(console, "Quit the program?", answer);
+  return answer != "N";
 }
 
 }  // namespace qx

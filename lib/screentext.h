@@ -1,6 +1,7 @@
 // Pieces of screen text that every program prints the same way.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,12 @@ namespace qx {
 // Ends in colour 6; does not end the line.
 void PrintMarked(Console& console, std::string_view marked);
 
+// Each text through PrintMarked, on a line of its own.
+void PrintMarkedLines(Console& console, std::initializer_list<std::string_view> lines);
+
+// ">>> ", the name in colour 1, then the rest of the message; ends the line.
+void PrintNamedMessage(Console& console, std::string_view name, std::string_view rest);
+
 // An empty line, the title in colour 1, back to colour 6, end of line.
 void PrintTitle(Console& console, std::string_view title);
 
@@ -22,5 +29,9 @@ void PrintTitle(Console& console, std::string_view title);
 // blank framed line.
 void PrintFramedBanner(Console& console, const std::vector<std::string>& lines,
                        std::size_t width = 70);
+
+// The quit question of the option loops: a rule, then "Quit the program?"
+// with the default N; true when the answer is anything but N.
+bool ConfirmQuit(Console& console);
 
 }  // namespace qx

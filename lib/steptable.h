@@ -36,28 +36,36 @@ struct CoreReading {
   float a1 = 0, b1 = 0, a2 = 0, b2 = 0;
 };
 
-// The steps of the sample, numbered from 1, with room for kCapacity.
+// The steps of the sample, numbered from 1, with room for `capacity` (600
+// in the analysis programs, 100 in the hand entry).
 // A later load overwrites from step 1; entries past `count` keep old values.
 class StepTable {
  public:
   static constexpr int kCapacity = 600;
   static constexpr int kCoreCapacity = 50;  // steps of one Santa Cruz sample
 
-  StepTable() : steps_(kCapacity + 1), core_(kCoreCapacity + 1) {}
+  explicit StepTable(int capacity = kCapacity)
+      : steps_(static_cast<std::size_t>(capacity) + 1), core_(kCoreCapacity + 1) {}
 
   SampleHeader header;
   std::int16_t count = 0;
+  // The last load stopped part-way (a file of more steps than the table
+  // holds, a line that could not be read): the file holds more than the
+  // table, so the table must never be written over it.
+  bool partial = false;
 
-  // Step n, 1 <= n <= kCapacity; error 9 outside.
-  Step& operator[](int n) { return steps_[Checked(n)]; }
-  const Step& operator[](int n) const { return steps_[Checked(n)]; }
+  int capacity() const { return static_cast<int>(steps_.size()) - 1; }
+
+  // Step n, 1 <= n <= capacity(); error 9 outside.
+  Step& operator[](int n) { return steps_[Checked(n, capacity())]; }
+  const Step& operator[](int n) const { return steps_[Checked(n, capacity())]; }
 
   // The core reading of step n of a Santa Cruz sample, 1 <= n <= kCoreCapacity.
   CoreReading& core(int n) { return core_[Checked(n, kCoreCapacity)]; }
   const CoreReading& core(int n) const { return core_[Checked(n, kCoreCapacity)]; }
 
  private:
-  static std::size_t Checked(int n, int capacity = kCapacity) {
+  static std::size_t Checked(int n, int capacity) {
     if (n < 1 || n > capacity) throw RunTimeError(err::kSubscriptOutOfRange);
     return static_cast<std::size_t>(n);
   }

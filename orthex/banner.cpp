@@ -32,20 +32,17 @@ void PrintBanner(qx::Console& console) {
 
 void PrintPrincipalMenu(qx::Console& console) {
   qx::PrintTitle(console, "P R I N C I P A L   M E N U");
-  for (const char* line : {
-           "choose new {O}utput file (.DIR) (directions determined in Zij or Ster routines)",
-           "{R}ead in data file.",
-           "* {Z}idjerveld diagram",
-           "* {S}tereograph and intensity plot",
-           "{E}dit sample data",
-           "change {D}irectory and/or {D}ata format",
-           "{?} help",
-           "{Q}uit",
-           "   *  for choosing paleomagnetic directions and writing to output file",
-       }) {
-    qx::PrintMarked(console, line);
-    console.NewLine();
-  }
+  qx::PrintMarkedLines(console, {
+      "choose new {O}utput file (.DIR) (directions determined in Zij or Ster routines)",
+      "{R}ead in data file.",
+      "* {Z}idjerveld diagram",
+      "* {S}tereograph and intensity plot",
+      "{E}dit sample data",
+      "change {D}irectory and/or {D}ata format",
+      "{?} help",
+      "{Q}uit",
+      "   *  for choosing paleomagnetic directions and writing to output file",
+  });
 }
 
 void PrintHelp(qx::Console& console) {

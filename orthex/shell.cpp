@@ -5,11 +5,13 @@
 #include "orthex/cmdline.h"
 #include "orthex/dirfile.h"
 #include "lib/cmdline.h"
+#include "lib/editsub.h"
 #include "lib/errors.h"
-#include "lib/fnmaj.h"
 #include "lib/loader.h"
+#include "lib/optionloop.h"
 #include "lib/qxfiles.h"
 #include "lib/rinput.h"
+#include "lib/screentext.h"
 #include "orthex/sterkir.h"
 #include "orthex/zijkir.h"
 
@@ -23,15 +25,6 @@ void AskScreenType(qx::Console& console, OrthexState& state) {
     qx::AskKey(console, "Screen type ['C'=CGA, 'H'=HERCULES, 'E'=EGA/VGA]", type);
   } while (type != "H" && type != "C" && type != "E");
   state.screen_type = type;
-}
-
-// Returns true when the user confirms.
-bool ConfirmQuit(qx::Console& console) {
-  console.NewLine();
-  console.PrintLine("-----------------------------------------------");
-  std::string answer = "N";
-  qx::AskYesNoKey(console, "Quit the program?", answer);
-  return answer != "N";
 }
 
 // Start-up: the protocol menu, and the list of all files for as long as "*"
@@ -65,11 +58,8 @@ void RunViews(qx::Console& console, OrthexState& state, bool zijderveld) {
   state.menu_choice = "R";
 }
 
-enum class Next { kStay, kQuit };
-
-// One command of the option loop. A command whose module has not arrived
-// yet does nothing, so that the option line is shown again.
-Next RunCommand(qx::Console& console, OrthexState& state, const std::string& key) {
+// One command of the option loop.
+qx::AfterCommand RunCommand(qx::Console& console, OrthexState& state, const std::string& key) {
   if (key == "O") {
     ChooseDirectionFile(console, state.direction_file);
     state.menu_choice = "R";
@@ -78,6 +68,9 @@ Next RunCommand(qx::Console& console, OrthexState& state, const std::string& key
     state.menu_choice = "Z";
   } else if (key == "Z" || key == "S") {
     RunViews(console, state, key == "Z");
+  } else if (key == "E") {
+    qx::EditSample(console, state.files, state.table, state.orientation_form);
+    state.menu_choice = "Z";
   } else if (key == "D") {
     qx::ChangeDirectory(console, state.files);
     state.menu_choice = "R";
@@ -87,12 +80,12 @@ Next RunCommand(qx::Console& console, OrthexState& state, const std::string& key
   } else if (key == "?") {
     PrintHelp(console);
   } else if (key == "Q") {
-    if (ConfirmQuit(console)) {
+    if (qx::ConfirmQuit(console)) {
       console.Clear();
-      return Next::kQuit;
+      return qx::AfterCommand::kQuit;
     }
   }
-  return Next::kStay;
+  return qx::AfterCommand::kStay;
 }
 
 }  // namespace
@@ -118,17 +111,9 @@ void StartUp(qx::Console& console, OrthexState& state, const std::string& comman
 }
 
 void OptionLoop(qx::Console& console, OrthexState& state) {
-  for (;;) {
-    try {
-      PrintOptionLine(console);
-      std::string key = state.menu_choice;
-      qx::AskKey(console, "                                     Option", key);
-      key = qx::FNMAJ(key.substr(0, 1));
-      if (RunCommand(console, state, key) == Next::kQuit) return;
-    } catch (const qx::RunTimeError& e) {
-      qx::ShowError(console, e);
-    }
-  }
+  qx::RunOptionLoop(console, "                                     Option", state.menu_choice,
+                    PrintOptionLine,
+                    [&](const std::string& key) { return RunCommand(console, state, key); });
 }
 
 int Run(qx::Console& console, const std::vector<std::string>& args) {

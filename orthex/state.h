@@ -9,6 +9,7 @@
 #include "platform/graphics/graphicsscreen.h"
 #include "orthex/kirsub.h"
 #include "lib/qxfiles.h"
+#include "lib/samplescreen.h"
 #include "lib/steptable.h"
 
 namespace orthex {
@@ -20,6 +21,7 @@ struct OrthexState {
   FitState fit;                            // the result the views show and write
   std::string direction_file = "ORTHEX";   // base name; ".DIR" added on open
   std::string menu_choice = "R";           // default of the option question
+  qx::OrientationForm orientation_form = qx::OrientationForm::kStored;  // the editor's, for the run
   bool switch_view = false;                // a view asked for the other one
   std::int16_t coordinate_system = 3;      // 1 core, 2 geographic, 3 stratigraphic
   bool number_toggle = true;               // step numbers on the views

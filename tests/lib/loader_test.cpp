@@ -220,6 +220,34 @@ TEST(LoaderTest, NextModeReadsTheListInTurnWithoutAsking) {
   EXPECT_EQ(shown.find("Sample Name"), std::string::npos);
 }
 
+TEST(LoaderTest, AFileOfMoreStepsThanTheTableHoldsIsMarkedPartial) {
+  TempDir dir;
+  std::string steps;
+  for (int i = 0; i < 120; ++i) steps += kQxd.substr(kQxd.find("NRM"));
+  WriteFile(dir / "LONG.QXD", kQxd + steps);
+  WriteFile(dir / "AB12.QXD", kQxd);
+  FileChoice files;
+  files.path = dir.path().string() + "/";
+  files.protocol = 1;
+  files.sample = "LONG";
+  StepTable table(100);
+  try {
+    test::Talk("", [&](Console& c) { LoadSample(c, files, table); });
+    ADD_FAILURE() << "121 steps went into a table of 100";
+  } catch (const RunTimeError& e) {
+    EXPECT_EQ(e.number(), err::kSubscriptOutOfRange);
+    EXPECT_EQ(e.detail(), "A sample holds at most 100 steps; this one has 121.");
+  }
+  EXPECT_EQ(table.count, 100);
+  EXPECT_TRUE(table.partial);
+  EXPECT_EQ(test::ErrorNumberOf([&] { table[101]; }), err::kSubscriptOutOfRange);
+
+  files.sample = "AB12";
+  test::Talk("", [&](Console& c) { LoadSample(c, files, table); });
+  EXPECT_EQ(table.count, 1);
+  EXPECT_FALSE(table.partial);
+}
+
 TEST(LoaderTest, EmptySampleAsksAgain) {
   TempDir dir;
   WriteFile(dir / "EMPTY.QXD", kQxd.substr(0, kQxd.find("NRM")));

@@ -162,6 +162,16 @@ TEST(SampleIoTest, HeaderLineKeepsItsColumns) {
       {-123456, 1234567, 9999.4e-6f,
        "RT1       a=  0.0   b= -1E5   s=  0.0   d=1.2E6   v=9999E-6m3  kept as it was", -1e5f,
        1.2e6f, 9999e-6f},
+      // A volume that rounds to 0.0 units would read back as no volume (1E-05).
+      {0, 0, 3e-8f,
+       "RT1       a=  0.0   b=  0.0   s=  0.0   d=  0.0   v=3.00E-8m3  kept as it was", 0, 0,
+       3e-8f},
+      {0, 0, 4.9e-8f,
+       "RT1       a=  0.0   b=  0.0   s=  0.0   d=  0.0   v=4.90E-8m3  kept as it was", 0, 0,
+       4.9e-8f},
+      {0, 0, 5e-8f,
+       "RT1       a=  0.0   b=  0.0   s=  0.0   d=  0.0   v= 0.1E-6m3  kept as it was", 0, 0,
+       1e-7f},
   };
   for (const Case& c : cases) {
     const std::string line = HeaderLine(Header(0, c.beta, 0, c.dip, c.volume));

@@ -22,6 +22,12 @@ RunResult RunScenario(const std::string& program, const Scenario& c) {
   return r;
 }
 
+std::string OutputIn(const TempDir& dir, const std::string& program, const std::string& input) {
+  const RunResult r = Run(program, input, {.cwd = dir.path()});
+  EXPECT_EQ(r.status, 0) << r.err;
+  return r.out;
+}
+
 void ExpectInOrder(const std::string& out, const std::vector<std::string>& pieces) {
   std::size_t from = 0;
   for (const std::string& piece : pieces) {

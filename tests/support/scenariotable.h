@@ -36,6 +36,10 @@ std::string ScenarioName(const ::testing::TestParamInfo<Scenario>& info);
 // status 0 and to show what the case says; the run, for further checks.
 RunResult RunScenario(const std::string& program, const Scenario& c);
 
+// Runs `program` in `dir` on `input`, expects it to end with status 0, and
+// returns what it printed.
+std::string OutputIn(const TempDir& dir, const std::string& program, const std::string& input);
+
 // Each piece in `out`, one after the other.
 void ExpectInOrder(const std::string& out, const std::vector<std::string>& pieces);
 
