@@ -1,0 +1,66 @@
+// Where a direction falls on the plotted net, and the traced line that
+// changes its line type where it crosses the horizon: what every drawing
+// of the stereographic plot shares.
+//
+// The frame: one user unit is a centimetre and the user origin is the net
+// centre. The labels run along +y, so that on the sheet turned a quarter
+// turn clockwise +x points down and +y right: north (declination 0) is up
+// and east right; in pole mode longitude 0 is down, 180 up.
+#pragma once
+
+#include "hpgl/hpgl.h"
+#include "lib/qxutils.h"
+#include "hemis/options.h"
+
+namespace hemis {
+
+// The plot's own angles: pi taken as 3.14159, so 180/pi degrees per
+// radian; sine and cosine exact at the multiples of 90 degrees, so that a
+// pole at 90 degrees has a cosine of exactly 0.
+inline constexpr float kPlotDegree = 180 / 3.14159f;
+float SinDeg(float degrees, float per_radian = kPlotDegree);
+float CosDeg(float degrees, float per_radian = kPlotDegree);
+
+// The azimuth where the path from (d1, i1) to (d2, i2) crosses the
+// horizontal, within the declinations between them (57.29583 degrees per
+// radian). Used through its sine and cosine only.
+float HorizonCrossing(float d1, float i1, float d2, float i2);
+
+struct Point {
+  float x = 0, y = 0;
+};
+
+// One plot on one net: the projection scale of the options and the pen of
+// the traced lines.
+class NetPlot {
+ public:
+  NetPlot(qx::hpgl::Plotter& plot, const PlotOptions& options);
+
+  qx::hpgl::Plotter& plot() { return plot_; }
+  const PlotOptions& options() const { return options_; }
+  float radius() const { return radius_; }
+
+  // The projected position: r = R ProjectRadius(I) / ProjectRadius(minimum
+  // latitude), x = -r cos D (+r cos D for poles), y = r sin D.
+  Point Position(qx::Direction d) const;
+  // The point of the horizon (the edge at inclination 0) at an azimuth.
+  Point Horizon(float azimuth) const;
+
+  // The line type of a hemisphere: option 12 for the upper (I < 0), solid
+  // for the lower.
+  void SelectHemisphere(float inclination);
+  // Starts a traced line: the hemisphere's line type, a move with the pen up.
+  void MoveTo(qx::Direction d);
+  // Continues it: through the horizon point when the hemisphere changes,
+  // with the new hemisphere's line type from there on.
+  void TraceTo(qx::Direction d);
+
+ private:
+  qx::hpgl::Plotter& plot_;
+  const PlotOptions& options_;
+  float radius_;      // R, half the diameter
+  float edge_;        // ProjectRadius at the minimum latitude
+  qx::Direction last_;  // the traced line's last point
+};
+
+}  // namespace hemis
