@@ -26,8 +26,7 @@ void Oval(NetPlot& net, const Pole& pole, int i) {
   } catch (const qx::RunTimeError& e) {
     if (e.number() != qx::err::kDivisionByZero) throw;
     throw qx::RunTimeError(e.number(), "Entry" + qx::NumberForm(static_cast<float>(i)) +
-                                           "has no oval: its pole lies on its site, its "
-                                           "antipode or a geographic pole, or dp is 0.");
+                                           "has no oval: check its pole, its site, dp and dm.");
   }
 }
 
