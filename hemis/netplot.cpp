@@ -87,7 +87,7 @@ void NetPlot::MoveTo(qx::Direction d) {
 }
 
 void NetPlot::TraceTo(qx::Direction d) {
-  if (last_.inc * d.inc < 0) {
+  if (CrossesHorizon(last_.inc, d.inc)) {
     const Point h = Horizon(HorizonCrossing(last_.dec, last_.inc, d.dec, d.inc));
     plot_.Plot(h.x, h.y, qx::hpgl::kPenDownBefore);
     SelectHemisphere(d.inc);

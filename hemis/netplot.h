@@ -21,6 +21,11 @@ inline constexpr float kPlotDegree = 180 / 3.14159f;
 float SinDeg(float degrees, float per_radian = kPlotDegree);
 float CosDeg(float degrees, float per_radian = kPlotDegree);
 
+// Does a line from inclination `from` to `to` pass from one hemisphere to
+// the other? The upper one is I < 0, so that a point on the horizon
+// belongs to the lower and a step from it upwards still crosses.
+inline bool CrossesHorizon(float from, float to) { return (from < 0) != (to < 0); }
+
 // The azimuth where the path from (d1, i1) to (d2, i2) crosses the
 // horizontal, within the declinations between them (57.29583 degrees per
 // radian). Used through its sine and cosine only.

@@ -77,7 +77,7 @@ void DrawPoleOval(NetPlot& net, const Pole& pole) {
   qx::Direction last{0, 0};
   for (float t = 0; t <= 360.001f; t += step) {
     const qx::Direction d = OvalPoint(frame, dp, dm, t);
-    if (last.inc * d.inc < 0) {
+    if (t > 0 && CrossesHorizon(last.inc, d.inc)) {
       net.SelectHemisphere(last.inc);
       const Point h = net.Horizon(HorizonCrossing(last.dec, last.inc, d.dec, d.inc));
       plot.Plot(h.x, h.y, qx::hpgl::kPenDownBefore);
