@@ -9,33 +9,7 @@ namespace {
 
 constexpr float kCrossingDegree = 57.29583f;
 
-// The remainder of an angle in quarter turns when it is a whole number of
-// them, else -1.
-int QuarterTurns(float degrees) {
-  const float q = degrees / 90;
-  if (q != std::floor(q) || std::fabs(q) > 1e6f) return -1;
-  return static_cast<int>(std::fmod(q, 4.0f) + 4) % 4;
-}
-
 }  // namespace
-
-float SinDeg(float degrees, float per_radian) {
-  switch (QuarterTurns(degrees)) {
-    case 0: case 2: return 0;
-    case 1: return 1;
-    case 3: return -1;
-    default: return std::sin(degrees / per_radian);
-  }
-}
-
-float CosDeg(float degrees, float per_radian) {
-  switch (QuarterTurns(degrees)) {
-    case 1: case 3: return 0;
-    case 0: return 1;
-    case 2: return -1;
-    default: return std::cos(degrees / per_radian);
-  }
-}
 
 float HorizonCrossing(float d1, float i1, float d2, float i2) {
   if (d1 >= 360) d1 -= 360;

@@ -8,6 +8,8 @@
 // and east right; in pole mode longitude 0 is down, 180 up.
 #pragma once
 
+#include <cmath>
+
 #include "hpgl/hpgl.h"
 #include "lib/qxutils.h"
 #include "hemis/options.h"
@@ -18,8 +20,33 @@ namespace hemis {
 // radian; sine and cosine exact at the multiples of 90 degrees, so that a
 // pole at 90 degrees has a cosine of exactly 0.
 inline constexpr float kPlotDegree = 180 / 3.14159f;
-float SinDeg(float degrees, float per_radian = kPlotDegree);
-float CosDeg(float degrees, float per_radian = kPlotDegree);
+
+// The quarter turns (0 to 3) of an angle that is a whole number of them,
+// else -1.
+inline int QuarterTurns(float degrees) {
+  const float q = degrees / 90;
+  const float whole = std::nearbyint(q);
+  if (q != whole || std::fabs(q) > 1e6f) return -1;
+  return static_cast<int>(static_cast<long>(whole) & 3);
+}
+
+inline float SinDeg(float degrees, float per_radian = kPlotDegree) {
+  switch (QuarterTurns(degrees)) {
+    case 0: case 2: return 0;
+    case 1: return 1;
+    case 3: return -1;
+    default: return std::sin(degrees / per_radian);
+  }
+}
+
+inline float CosDeg(float degrees, float per_radian = kPlotDegree) {
+  switch (QuarterTurns(degrees)) {
+    case 1: case 3: return 0;
+    case 0: return 1;
+    case 2: return -1;
+    default: return std::cos(degrees / per_radian);
+  }
+}
 
 // Does a line from inclination `from` to `to` pass from one hemisphere to
 // the other? The upper one is I < 0, so that a point on the horizon

@@ -9,8 +9,10 @@
 namespace hemis {
 namespace {
 
-qx::Direction Rotated(qx::Vec3 v, qx::Direction pole, float tilt) {
-  return qx::ToPolar(qx::EulerRotate(v, pole.dec - 180, tilt, 180 - pole.dec));
+// The rotation that carries the frame of a circle about `pole` (its pole
+// on the z axis) to the net.
+qx::EulerRotation FromCircleFrame(qx::Direction pole) {
+  return {pole.dec - 180, 90 - pole.inc, 180 - pole.dec};
 }
 
 float ArcSinDeg(float x) { return std::asin(x) * kPlotDegree; }
@@ -60,10 +62,8 @@ int StepCount(float radius, float per, int base) {
 }  // namespace
 
 void DrawSmallCircle(NetPlot& net, float dec, float inc, float radius) {
-  const qx::Direction centre{dec, inc};
-  const auto point = [&](float t) {
-    return Rotated(qx::ToCartesian(t, 90 - radius, 1), centre, 90 - inc);
-  };
+  const qx::EulerRotation rotate = FromCircleFrame({dec, inc});
+  const auto point = [&](float t) { return qx::ToPolar(rotate(qx::ToCartesian(t, 90 - radius, 1))); };
   const float step = 360.0f / static_cast<float>(StepCount(radius, 100, 20));
   net.MoveTo(point(0));
   for (float t = step; t <= 360.01f; t += step) net.TraceTo(point(t));
@@ -110,7 +110,8 @@ void DrawGreatCircle(NetPlot& net, const Pole& pole, int number) {
       step = -9;
     }
   }
-  const auto point = [&](float t) { return Rotated({CosDeg(t), SinDeg(t), 0}, d, 90 - d.inc); };
+  const qx::EulerRotation rotate = FromCircleFrame(d);
+  const auto point = [&](float t) { return qx::ToPolar(rotate({CosDeg(t), SinDeg(t), 0})); };
   net.MoveTo(point(a1));
   for (float t = a1 + step; step > 0 ? t <= a2 : t >= a2; t += step) net.TraceTo(point(t));
   net.TraceTo(point(a2));
