@@ -28,16 +28,16 @@ void PrintBanner(qx::Console& c) {
 void PrintPrincipalMenu(qx::Console& c) {
   qx::PrintTitle(c, "P R I N C I P A L   M E N U");
   qx::PrintMarkedLines(c, {
-                              "choose new output {F}ile",
-                              "{R}ead in data file",
-                              "{O}tions for the plot",
-                              "{P}lot the data",
-                              "{A}ppend new data to the plot",
-                              "{E}dit the data in memory",
-                              "change {D}irectory and/or {D}ata protocol",
-                              "{?} help",
-                              "{Q}uit",
-                          });
+      "choose new output {F}ile",
+      "{R}ead in data file",
+      "{O}tions for the plot",
+      "{P}lot the data",
+      "{A}ppend new data to the plot",
+      "{E}dit the data in memory",
+      "change {D}irectory and/or {D}ata protocol",
+      "{?} help",
+      "{Q}uit",
+  });
 }
 
 void PrintMainPrompt(qx::Console& c) {

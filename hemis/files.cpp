@@ -24,18 +24,6 @@ void ShowProtocolMenu(qx::Console& c) {
   for (const std::string& line : ProtocolMenuLines()) c.PrintLine(line);
 }
 
-// An answer with "." names the entry of that number.
-bool NumberedFile(qx::Console& c, qx::FileChoice& files, const std::string& answer) {
-  const double n = qx::NumericValue(answer.substr(0, answer.find('.') + 1));
-  if (n < 1 || n > static_cast<double>(files.names.size())) {
-    c.PrintLine("Number of file too large");
-    return false;
-  }
-  files.current = static_cast<std::int16_t>(n);
-  files.sample = files.names[static_cast<std::size_t>(files.current - 1)];
-  return true;
-}
-
 // A name of the list, echoed with its number, or a file that came after
 // the scan (or past the 200 names the list holds). A folder of that name
 // counts too: reading it is refused with the error banner.
@@ -108,7 +96,8 @@ qx::SampleChoice ChooseSample(qx::Console& c, qx::FileChoice& files) {
     qx::AskString(c, std::string(36, ' '), answer);
     if (answer.empty()) continue;
     if (answer.find('.') != std::string::npos) {
-      if (NumberedFile(c, files, answer)) return qx::SampleChoice::kChosen;
+      if (qx::NumberedSample(c, files, answer, "Number of file too large"))
+        return qx::SampleChoice::kChosen;
       continue;
     }
     answer = qx::FNMAJ(answer);

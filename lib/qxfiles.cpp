@@ -83,18 +83,6 @@ bool SuffixAnswer(std::string answer, std::string& suffix) {
   return true;
 }
 
-// The entry numbered by an answer such as "3.", or false.
-bool NumberedSample(Console& c, FileChoice& files, const std::string& answer) {
-  const double n = NumericValue(answer.substr(0, answer.find('.') + 1));
-  if (n < 1 || n > static_cast<double>(files.names.size())) {
-    c.PrintLine("Sample number too high");
-    return false;
-  }
-  files.current = static_cast<std::int16_t>(n);
-  files.sample = files.names[static_cast<std::size_t>(files.current - 1)];
-  return true;
-}
-
 // A real header value, asked until it is in range; false on 999.
 bool AskHeaderValue(Console& c, std::string_view prompt, float low, float high, float& value) {
   float answer = value;
@@ -135,6 +123,18 @@ void AskSuffix(Console& c, std::string& suffix) {
     AskString(c, "File name suffix [i.e., *.???, type '*' to see all files]", answer);
     if (SuffixAnswer(answer, suffix)) return;
   }
+}
+
+bool NumberedSample(Console& c, FileChoice& files, const std::string& answer,
+                    std::string_view refusal) {
+  const double n = NumericValue(answer.substr(0, answer.find('.') + 1));
+  if (n < 1 || n > static_cast<double>(files.names.size())) {
+    c.PrintLine(refusal);
+    return false;
+  }
+  files.current = static_cast<std::int16_t>(n);
+  files.sample = files.names[static_cast<std::size_t>(files.current - 1)];
+  return true;
 }
 
 SampleChoice NextSample(Console& c, FileChoice& files) {
@@ -286,7 +286,8 @@ SampleChoice ChooseSample(Console& c, FileChoice& files, StepTable& table,
     AskString(c, std::string(34, ' '), answer);
     if (answer.empty()) continue;
     if (answer.find('.') != std::string::npos) {
-      if (NumberedSample(c, files, answer)) return SampleChoice::kChosen;
+      if (NumberedSample(c, files, answer, "Sample number too high"))
+        return SampleChoice::kChosen;
       continue;
     }
     answer = FNMAJ(answer);

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/console.h"
@@ -84,6 +85,11 @@ SampleChoice ChooseSample(Console& console, FileChoice& files, StepTable& table,
 
 // Exact search of the name list; on success sets files.current.
 bool FindSample(FileChoice& files, const std::string& name);
+
+// The entry numbered by an answer such as "3." becomes the sample; a
+// number outside the list prints `refusal` and gives false.
+bool NumberedSample(Console& console, FileChoice& files, const std::string& answer,
+                    std::string_view refusal);
 
 // The name after the current one: its number and name are printed and it
 // becomes files.sample; after the last, ">>>>> NO MORE FILES <<<<<<" and

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "lib/dirformat.h"
+#include "tests/hemis/dirlines.h"
 #include "tests/hemis/folder.h"
 #include "tests/support/hp2xx.h"
 
@@ -12,25 +12,14 @@ namespace hemis {
 namespace {
 
 std::string EveryKind() {
-  const auto line = [](const char* name, std::string_view code, qx::Direction d, float kappa,
-                       float error) {
-    qx::DirectionRecord r;
-    r.name = name;
-    r.code = std::string(code);
-    r.range = "T100-T600";
-    r.n = 6;
-    r.geographic = r.stratigraphic = d;
-    r.kappa = kappa;
-    r.error = error;
-    return r;
-  };
-  qx::DirectionRecord circle = line("GC1", qx::fitcode::kPlane, {95, 12}, 0, 5);
+  using test::Record;
+  qx::DirectionRecord circle = Record("GC1", qx::fitcode::kPlane, {95, 12}, 0, 5);
   circle.constraints = {{{{12, 1}, {12, 1}}, {{172, 4}, {172, 4}}}};
-  return qx::DirectionLines(line("AB1", qx::fitcode::kLine, {10, 20}, 0, 3.2f)) +
-         qx::DirectionLines(line("AB2", qx::fitcode::kFisher, {200, -30}, 55.3f, 4.1f)) +
+  return qx::DirectionLines(Record("AB1", qx::fitcode::kLine, {10, 20}, 0, 3.2f)) +
+         qx::DirectionLines(Record("AB2", qx::fitcode::kFisher, {200, -30}, 55.3f, 4.1f)) +
          qx::DirectionLines(circle) +
-         qx::DirectionLines(line("SC1", qx::fitcode::kSmallCircle, {300, 60}, 0, 15)) +
-         qx::DirectionLines(line("EDGE", qx::fitcode::kPoint, {40, 3}, 0, 8));
+         qx::DirectionLines(Record("SC1", qx::fitcode::kSmallCircle, {300, 60}, 0, 15)) +
+         qx::DirectionLines(Record("EDGE", qx::fitcode::kPoint, {40, 3}, 0, 8));
 }
 
 TEST(Hp2xx, ReadsEveryCommandOfTheTwoKindsOfPlot) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "lib/dirformat.h"
+#include "tests/hemis/dirlines.h"
 #include "tests/hemis/folder.h"
 #include "tests/support/scenariotable.h"
 
@@ -23,24 +23,8 @@ struct FileCase {
 
 void PrintTo(const FileCase& c, std::ostream* os) { *os << c.name; }
 
-std::string Line(const char* name, std::string_view code, qx::Direction g, qx::Direction s,
-                 float kappa, float error, const char* comment) {
-  qx::DirectionRecord r;
-  r.name = name;
-  r.code = std::string(code);
-  r.range = "T100-T600";
-  r.n = 6;
-  r.geographic = g;
-  r.stratigraphic = s;
-  r.kappa = kappa;
-  r.error = error;
-  r.comment = comment;
-  return qx::FormatDirectionLine(r) + "\r\n";
-}
-
-std::string Constraint(const char* name, int k, qx::Direction g, qx::Direction s) {
-  return qx::FormatConstraintLine(name, k, {g, s}) + "\r\n";
-}
+const auto Line = test::DirLine;
+const auto Constraint = test::ConstraintLine;
 
 // The code, no range and N.
 std::string Data(const char* n) { return "DATA" + std::string(16 - std::string(n).size(), ' ') + n; }

@@ -7,7 +7,7 @@
 
 #include <sstream>
 
-#include "lib/dirformat.h"
+#include "tests/hemis/dirlines.h"
 
 namespace hemis {
 namespace {
@@ -23,25 +23,8 @@ PoleList ReadNew(const std::string& text, int protocol) {
   return list;
 }
 
-// A direction-file line as orthex writes it.
-std::string DirLine(const char* name, std::string_view code, qx::Direction g, qx::Direction s,
-                    float kappa, float error, const char* comment) {
-  qx::DirectionRecord r;
-  r.name = name;
-  r.code = std::string(code);
-  r.range = "T100-T600";
-  r.n = 6;
-  r.geographic = g;
-  r.stratigraphic = s;
-  r.kappa = kappa;
-  r.error = error;
-  r.comment = comment;
-  return qx::FormatDirectionLine(r) + "\r\n";
-}
-
-std::string ConstraintLine(const char* name, int k, qx::Direction g, qx::Direction s) {
-  return qx::FormatConstraintLine(name, k, {g, s}) + "\r\n";
-}
+using test::ConstraintLine;
+using test::DirLine;
 
 TEST(ColumnProtocols, EachLayoutFillsItsFields) {
   struct Case {

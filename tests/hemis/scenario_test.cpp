@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "lib/dirformat.h"
+#include "tests/hemis/dirlines.h"
 #include "tests/hemis/folder.h"
 #include "tests/support/scenario.h"
 #include "tests/support/scenariotable.h"
@@ -32,29 +32,12 @@ const std::string kOptions = "Modify which option? (0 to exit) (default =  0 ) :
 // A direction file of three entries: a line, a Fisher mean, a constrained
 // great circle.
 std::string ThreeEntries() {
-  qx::DirectionRecord line;
-  line.name = "AB1";
-  line.code = "Dir Kir";
-  line.range = "T100-T600";
-  line.n = 6;
-  line.geographic = {10, 20};
-  line.stratigraphic = {15, 25};
-  line.error = 3.2f;
-  line.comment = "first";
-  qx::DirectionRecord fisher = line;
-  fisher.name = "AB2";
-  fisher.code = "DirFish";
-  fisher.geographic = {200, -30};
-  fisher.stratigraphic = {210, -35};
-  fisher.kappa = 55.3f;
-  fisher.error = 4.1f;
-  qx::DirectionRecord circle = line;
-  circle.name = "AB3";
-  circle.code = " GC Kir";
-  circle.geographic = {90, 10};
-  circle.stratigraphic = {95, 12};
-  circle.constraints = {{{{10, 0}, {12, 1}}, {{170, 5}, {172, 4}}}};
-  return qx::DirectionLines(line) + qx::DirectionLines(fisher) + qx::DirectionLines(circle);
+  using test::DirLine;
+  return DirLine("AB1", "Dir Kir", {10, 20}, {15, 25}, 0, 3.2f, "first") +
+         DirLine("AB2", "DirFish", {200, -30}, {210, -35}, 55.3f, 4.1f, "first") +
+         DirLine("AB3", " GC Kir", {90, 10}, {95, 12}, 0, 3.2f, "first") +
+         test::ConstraintLine("AB3", 0, {10, 0}, {12, 1}) +
+         test::ConstraintLine("AB3", 1, {170, 5}, {172, 4});
 }
 
 std::vector<Scenario> Cases() {
