@@ -213,6 +213,15 @@ void ChooseProtocol(Console& c, FileChoice& files) {
   ScanDirectory(c, files);
 }
 
+void ChooseStartProtocol(Console& c, FileChoice& files) {
+  ChooseProtocol(c, files);
+  while (files.suffix == "*") {
+    ShowDirectory(c, files);
+    files.suffix = "QXD";
+    ChooseProtocol(c, files);
+  }
+}
+
 bool ScanNames(FileChoice& files, std::size_t capacity) {
   files.names.clear();
   bool overflow = false;

@@ -49,6 +49,10 @@ void AskSuffix(Console& console, std::string& suffix);
 // protocol), then the scan of the folder.
 void ChooseProtocol(Console& console, FileChoice& files);
 
+// The start-up's protocol: ChooseProtocol, and the list of all files then
+// the question again for as long as the suffix answered is "*".
+void ChooseStartProtocol(Console& console, FileChoice& files);
+
 // Scans drive + path for "*." + suffix into the sorted name list; more than
 // 500 names keep the first 500 and throw error 9.
 void ScanDirectory(Console& console, FileChoice& files);
@@ -76,8 +80,9 @@ enum class SampleRequest {
 };
 
 // How the choice ended: a sample in files.sample, or the menu (the user
-// asked for it, or the list had no next name).
-enum class SampleChoice { kChosen, kMenu };
+// asked for it, or the list had no next name); ReadInFile adds kEmpty, a
+// file without steps in a run over the list.
+enum class SampleChoice { kChosen, kMenu, kEmpty };
 
 // The sample question. `table` receives the header of a new sample.
 SampleChoice ChooseSample(Console& console, FileChoice& files, StepTable& table,

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <ctime>
 
+#include "platform/clock.h"
 #include "lib/coordsys.h"
 #include "lib/fileio.h"
 #include "lib/linereader.h"
@@ -236,13 +237,7 @@ void AppendStep(const fs::path& file, const Step& s, const WriteBytes& write) {
   AppendWhole(file, StepLine(s) + kEol, write);
 }
 
-std::string NewSampleStamp(std::time_t when) {
-  std::tm local{};
-  localtime_r(&when, &local);
-  char text[32];
-  std::strftime(text, sizeof text, "  %m-%d-%Y %H:%M", &local);
-  return text;
-}
+std::string NewSampleStamp(std::time_t when) { return LocalTimeText(when, "  %m-%d-%Y %H:%M"); }
 
 std::ifstream OpenSample(const fs::path& file) { return OpenForReading(file); }
 

@@ -32,8 +32,8 @@ TEST(Hp2xx, ReadsEveryCommandOfTheTwoKindsOfPlot) {
   EXPECT_EQ(r.status, 0) << r.err;
   ASSERT_TRUE(folder.Holds("HEMIS.HPG")) << r.out;
   ASSERT_TRUE(folder.Holds("POLES.HPG")) << r.out;
-  qx::test::ExpectHp2xxReads(folder.dir / "HEMIS.HPG", folder.dir / "hemis-directions.png");
-  qx::test::ExpectHp2xxReads(folder.dir / "POLES.HPG", folder.dir / "hemis-poles.png");
+  qx::test::ExpectReadByHp2xx(folder.dir / "HEMIS.HPG", folder.dir / "hemis-directions.png");
+  qx::test::ExpectReadByHp2xx(folder.dir / "POLES.HPG", folder.dir / "hemis-poles.png");
 }
 
 }  // namespace

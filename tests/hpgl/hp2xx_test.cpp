@@ -22,8 +22,7 @@ TEST(Hp2xxTest, ReadsEveryCommandOfAPageOfEveryRoutine) {
   Plotter plot(state, file);
   test::DrawEveryRoutine(plot);
   WriteFile(dir / "EVERY.HPG", file.str());
-  // QX_KEEP_PLOT=picture.png keeps the picture to look at
-  qx::test::ExpectHp2xxReads(dir / "EVERY.HPG", dir / "every.png");
+  qx::test::ExpectReadByHp2xx(dir / "EVERY.HPG", dir / "every.png");
 }
 
 }  // namespace
