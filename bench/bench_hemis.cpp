@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "bench/tempfolder.h"
 #include "hpgl/hpgl.h"
 #include "lib/dirformat.h"
 #include "lib/fileio.h"
@@ -57,9 +58,8 @@ std::string DirectionFile() {
 }
 
 void BM_ReadAndPlot200(benchmark::State& state) {
-  const fs::path folder = fs::temp_directory_path() / "qx-bench-hemis";
-  fs::create_directories(folder);
-  const fs::path data = folder / "BENCH.DIR", plot_file = folder / "HEMIS.HPG";
+  const qx::bench::Folder folder;
+  const fs::path data = folder.path / "BENCH.DIR", plot_file = folder.path / "HEMIS.HPG";
   qx::ReplaceWhole(data, DirectionFile());
   hemis::PlotOptions options;
   std::size_t bytes = 0;
@@ -78,7 +78,6 @@ void BM_ReadAndPlot200(benchmark::State& state) {
   }
   state.counters["entries"] = entries;
   state.counters["bytes"] = static_cast<double>(bytes);
-  fs::remove_all(folder);
 }
 BENCHMARK(BM_ReadAndPlot200)->Unit(benchmark::kMillisecond);
 

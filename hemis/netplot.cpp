@@ -5,30 +5,6 @@
 #include "lib/projection.h"
 
 namespace hemis {
-namespace {
-
-constexpr float kCrossingDegree = 57.29583f;
-
-}  // namespace
-
-float HorizonCrossing(float d1, float i1, float d2, float i2) {
-  if (d1 >= 360) d1 -= 360;
-  const qx::Vec3 a = qx::ToCartesian(d1, i1, 1);
-  const qx::Vec3 b = qx::ToCartesian(d2, i2, 1);
-  const float d = a.z * b.x - a.x * b.z;
-  float az = d == 0 ? 90 : std::atan((a.z * b.y - a.y * b.z) / d) * kCrossingDegree + 180;
-  if (std::fabs(d2 - d1) > 180) {
-    if (az < d2 || az < d1) az += 360;
-    if (d1 < d2) d1 += 360;
-    else d2 += 360;
-  }
-  if (d2 > d1) {
-    if (az < d1 || az > d2) az += 180;
-  } else if (az < d2 || az > d1) {
-    az += 180;
-  }
-  return az;
-}
 
 NetPlot::NetPlot(qx::hpgl::Plotter& plot, const PlotOptions& options)
     : plot_(plot),
@@ -62,7 +38,7 @@ void NetPlot::MoveTo(qx::Direction d) {
 
 void NetPlot::TraceTo(qx::Direction d) {
   if (CrossesHorizon(last_.inc, d.inc)) {
-    const Point h = Horizon(HorizonCrossing(last_.dec, last_.inc, d.dec, d.inc));
+    const Point h = Horizon(qx::HorizonCrossing(last_, d));
     plot_.Plot(h.x, h.y, qx::hpgl::kPenDownBefore);
     SelectHemisphere(d.inc);
   }

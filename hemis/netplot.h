@@ -53,11 +53,6 @@ inline float CosDeg(float degrees, float per_radian = kPlotDegree) {
 // belongs to the lower and a step from it upwards still crosses.
 inline bool CrossesHorizon(float from, float to) { return (from < 0) != (to < 0); }
 
-// The azimuth where the path from (d1, i1) to (d2, i2) crosses the
-// horizontal, within the declinations between them (57.29583 degrees per
-// radian). Used through its sine and cosine only.
-float HorizonCrossing(float d1, float i1, float d2, float i2);
-
 struct Point {
   float x = 0, y = 0;
 };

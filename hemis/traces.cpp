@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "lib/projection.h"
 #include "lib/runtimeerror.h"
 #include "lib/textfmt.h"
 
@@ -79,7 +80,7 @@ void DrawPoleOval(NetPlot& net, const Pole& pole) {
     const qx::Direction d = OvalPoint(frame, dp, dm, t);
     if (t > 0 && CrossesHorizon(last.inc, d.inc)) {
       net.SelectHemisphere(last.inc);
-      const Point h = net.Horizon(HorizonCrossing(last.dec, last.inc, d.dec, d.inc));
+      const Point h = net.Horizon(qx::HorizonCrossing(last, d));
       plot.Plot(h.x, h.y, qx::hpgl::kPenDownBefore);
     }
     const Point p = net.Position(d);

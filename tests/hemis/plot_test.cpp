@@ -95,21 +95,6 @@ TEST(PlotData, ThePointsOfAKnownList) {
   EXPECT_EQ(moves[2].Y, 4079);
 }
 
-TEST(HorizonCrossing, OnTheArcBetweenTheTwoDirections) {
-  const float pairs[][4] = {
-      {10, 20, 10, -20}, {350, 30, 20, -10}, {20, -10, 350, 30}, {100, -40, 250, 30},
-      {200, 10, 160, -10}, {359, 5, 1, -5}, {0, 60, 90, -60}, {370, 20, 15, -20},
-  };
-  for (const auto& p : pairs) {
-    const float az = HorizonCrossing(p[0], p[1], p[2], p[3]);
-    const qx::Vec3 a = qx::ToCartesian(p[0], p[1], 1), b = qx::ToCartesian(p[2], p[3], 1);
-    const qx::Vec3 h = qx::ToCartesian(az, 0, 1);
-    const auto angle = [](qx::Vec3 u, qx::Vec3 v) { return std::acos(std::clamp(qx::Dot(u, v), -1.0f, 1.0f)); };
-    EXPECT_NEAR(qx::Dot(h, qx::Cross(a, b)), 0, 1e-5) << p[0] << " " << p[2];
-    EXPECT_NEAR(angle(a, h) + angle(h, b), angle(a, b), 1e-4) << p[0] << " " << p[2];
-  }
-}
-
 // Each line type chosen after the first move of a trace follows a move to
 // the horizon: the line type changes exactly there.
 void ExpectSwitchesAtTheHorizon(const std::string& text, int at_least) {
