@@ -9,8 +9,6 @@
 namespace hemis {
 namespace {
 
-constexpr std::size_t kNameLength = 8;
-
 void ShowProtocolMenu(qx::Console& c) {
   c.NewLine();
   c.Colour(qx::colours::kBlue);

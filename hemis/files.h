@@ -9,6 +9,7 @@
 namespace hemis {
 
 inline constexpr std::size_t kNameCapacity = 200;
+inline constexpr std::size_t kNameLength = 8;  // of data and plot file names
 
 // The scan of drive + path for the suffix: at most 200 names, the 201st
 // said and left out; then the count.

@@ -186,6 +186,8 @@ std::optional<Pole> ColumnPole(std::string_view line, int protocol) {
   const int count = protocol < 0 ? k + 2 : k;
   const qx::Fields f = SplitLine(line, count);
   if (f.whole < count) return std::nullopt;
+  if (protocol < 0 && std::fabs(f.numbers[static_cast<std::size_t>(k + 1)]) > 32767)
+    return std::nullopt;  // no count of items
   Pole e;
   e.code = kDataCode;
   AssignColumns(p, f.numbers, e);

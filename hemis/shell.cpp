@@ -16,8 +16,6 @@
 namespace hemis {
 namespace {
 
-constexpr std::size_t kNameLength = 8;
-
 void ChoosePlotFile(qx::Console& c, HemisState& s) {
   for (;;) {
     std::string name = s.plot_file;

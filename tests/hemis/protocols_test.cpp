@@ -132,6 +132,14 @@ TEST(ColumnProtocols, ALineWithoutAllItsNumbersIsNamedAndLeftOut) {
   EXPECT_EQ(r.bad[2].text, "30 x5 2");
 }
 
+TEST(ColumnProtocols, AnNBeyondACountIsNoLine) {
+  PoleList list;
+  const ReadResult r = Read("10 20 55 1e6\r\n10 20 55 -40000\r\n10 20 55 32767\r\n", -1, list);
+  ASSERT_EQ(list.count(), 1);
+  EXPECT_EQ(list[1].n, 32767);
+  EXPECT_EQ(r.bad.size(), 2u);
+}
+
 TEST(ColumnProtocols, TheListStopsAt200) {
   std::string text;
   for (int i = 0; i < 205; ++i) text += std::to_string(i) + " 10\n";
