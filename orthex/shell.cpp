@@ -4,6 +4,7 @@
 #include "platform/clock.h"
 #include "orthex/cmdline.h"
 #include "orthex/dirfile.h"
+#include "lib/cmdline.h"
 #include "lib/editsub.h"
 #include "lib/errors.h"
 #include "lib/loader.h"
@@ -24,12 +25,6 @@ void AskScreenType(qx::Console& console, OrthexState& state) {
     qx::AskKey(console, "Screen type ['C'=CGA, 'H'=HERCULES, 'E'=EGA/VGA]", type);
   } while (type != "H" && type != "C" && type != "E");
   state.screen_type = type;
-}
-
-std::string JoinArguments(const std::vector<std::string>& args) {
-  std::string line;
-  for (const std::string& a : args) line += (line.empty() ? "" : " ") + a;
-  return line;
 }
 
 // Start-up: the protocol menu, and the list of all files for as long as "*"
@@ -118,7 +113,7 @@ void OptionLoop(qx::Console& console, OrthexState& state) {
 
 int Run(qx::Console& console, const std::vector<std::string>& args) {
   OrthexState state;
-  StartUp(console, state, JoinArguments(args));
+  StartUp(console, state, qx::JoinArguments(args));
   OptionLoop(console, state);
   return 0;
 }
