@@ -260,8 +260,8 @@ void WriteSample(const fs::path& file, const StepTable& t) {
   ReplaceWhole(file, text);
 }
 
-void WriteNewSample(const fs::path& file, const SampleHeader& h) {
-  CreateNew(file, HeaderText(h, kNewHeadings));
+void WriteNewSample(const fs::path& file, const SampleHeader& h, const WriteBytes& write) {
+  CreateNew(file, HeaderText(h, kNewHeadings), write);
 }
 
 void AppendStep(const fs::path& file, const Step& s) { AppendWhole(file, StepLine(s) + kEol); }

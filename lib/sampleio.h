@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/console.h"
+#include "lib/fileio.h"
 #include "lib/steptable.h"
 
 namespace qx {
@@ -40,8 +41,10 @@ std::string StepLine(const Step& step);
 // file in the same folder first, so a failure never loses the old file.
 void WriteSample(const std::filesystem::path& file, const StepTable& table);
 // Creates the file of a new sample: the three header lines, no step.
-// An existing file is never overwritten (error 58).
-void WriteNewSample(const std::filesystem::path& file, const SampleHeader& header);
+// An existing file is never overwritten (error 58); a failed write leaves
+// no file (qx::CreateNew).
+void WriteNewSample(const std::filesystem::path& file, const SampleHeader& header,
+                    const WriteBytes& write = SystemWrite);
 // Appends one step line, whole or not at all, closing the file at once.
 void AppendStep(const std::filesystem::path& file, const Step& step);
 
