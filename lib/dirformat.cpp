@@ -109,10 +109,11 @@ DirectionRecord ReadDirectionLine(std::string_view line) {
   r.n = static_cast<int>(std::lround(ColumnValue(line, 26, 27)));
   r.geographic = DirectionAt(line, 29);
   r.stratigraphic = DirectionAt(line, 41);
-  const std::string alpha95 = Columns(line, 60, 63);
-  if (alpha95.find_first_not_of(' ') != std::string::npos && NumericValue(alpha95) != 0) {
+  // The alpha95 as a single tells a Fisher line: one that reads as 0
+  // (3E55 past a single, 1E-50 below one) makes none, as when written.
+  if (const float alpha95 = ColumnValue(line, 60, 63); alpha95 != 0) {
     r.kappa = ColumnValue(line, 53, 58);
-    r.error = ColumnValue(line, 60, 63);
+    r.error = alpha95;
   } else {
     r.error = ColumnValue(line, 53, 58);
   }

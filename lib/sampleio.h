@@ -3,7 +3,8 @@
 //
 // Readers take CR LF or LF line ends, stop at a DOS end-of-file mark and
 // pass over blank lines. A header cut short throws RunTimeError 62; more
-// steps than the table holds throw 9 with the steps read so far kept.
+// steps than the table holds throw 9 with the steps read so far kept, and
+// so does a magnetization or moment computed past a single with 6.
 // Unreadable numbers read as 0.
 #pragma once
 

@@ -402,6 +402,19 @@ TEST(SampleIoTest, SantaCruzSamplesListedAsTheyComeBack) {
   EXPECT_FLOAT_EQ(t[3].mag, 1);  // emu/cm3 to A/m
 }
 
+// 2.062E37 emu/cc is past a single in A/m, and so is a moment of 1E30 A/m
+// in 1E30 m3: an overflow, the steps before kept, never an infinite step.
+TEST(SampleIoTest, ValuesComputedPastASingleAreAnOverflow) {
+  std::istringstream srt(SrtHeader() + SrtLine("A", "NRM", 1, 2, 3, 4) + "\r\n" +
+                         SrtLine("A", "T100", 1, 2, 3, 4).substr(0, 53) + "2.062E37\r\n");
+  StepTable t;
+  EXPECT_EQ(test::ErrorNumberOf([&] { ReadSantaCruz(srt, "A       ", t); }), err::kOverflow);
+  EXPECT_EQ(t.count, 1);
+  std::istringstream dat("0 0 0 0 1e30 id\nNRM 10 20 1\nT100 10 20 1e30\n");
+  EXPECT_EQ(test::ErrorNumberOf([&] { ReadHeaderLayout(dat, 4, t); }), err::kOverflow);
+  EXPECT_EQ(t.count, 1);
+}
+
 TEST(SampleIoTest, SantaCruzTablesOverflowWithError9) {
   std::string many_samples = SrtHeader(), many_steps = SrtHeader();
   for (int i = 0; i <= 50; ++i) {
