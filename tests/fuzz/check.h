@@ -17,6 +17,10 @@
 
 namespace qx::fuzz {
 
+// The check of one harness, in its own file: what the fuzzer and the replay
+// driver run on each input.
+void CheckInput(const std::uint8_t* data, std::size_t size);
+
 [[noreturn]] inline void Fail(std::string_view what) {
   std::fprintf(stderr, "broken invariant: %.*s\n", static_cast<int>(what.size()), what.data());
   std::abort();

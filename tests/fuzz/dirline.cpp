@@ -64,7 +64,7 @@ void CheckConstraintLine(std::string_view line) {
 
 }  // namespace
 
-void CheckDirectionLines(const std::uint8_t* data, std::size_t size) {
+void CheckInput(const std::uint8_t* data, std::size_t size) {
   std::string_view text(reinterpret_cast<const char*>(data), size);
   // A file's line ends where a line feed is.
   const std::string_view line = text.substr(0, text.find('\n'));
@@ -73,8 +73,3 @@ void CheckDirectionLines(const std::uint8_t* data, std::size_t size) {
 }
 
 }  // namespace qx::fuzz
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  qx::fuzz::CheckDirectionLines(data, size);
-  return 0;
-}

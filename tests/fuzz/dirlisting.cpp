@@ -9,7 +9,7 @@
 
 namespace qx::fuzz {
 
-void CheckDirectionListing(const std::uint8_t* data, std::size_t size) {
+void CheckInput(const std::uint8_t* data, std::size_t size) {
   const test::TempDir& folder = ScratchFolder();
   test::WriteFile(folder / "FUZZ.DIR", Text(data, size));
   std::istringstream answers(std::string(64, 'Y'));  // go on at every page
@@ -25,8 +25,3 @@ void CheckDirectionListing(const std::uint8_t* data, std::size_t size) {
 }
 
 }  // namespace qx::fuzz
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  qx::fuzz::CheckDirectionListing(data, size);
-  return 0;
-}

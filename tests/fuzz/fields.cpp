@@ -6,7 +6,7 @@
 
 namespace qx::fuzz {
 
-void CheckFieldSplitter(const std::uint8_t* data, std::size_t size) {
+void CheckInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return;
   const int count = data[0] % 8;
   const bool with_word = (data[0] & 8) != 0;
@@ -21,8 +21,3 @@ void CheckFieldSplitter(const std::uint8_t* data, std::size_t size) {
 }
 
 }  // namespace qx::fuzz
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  qx::fuzz::CheckFieldSplitter(data, size);
-  return 0;
-}

@@ -9,7 +9,7 @@
 
 namespace qx::fuzz {
 
-void CheckHeaderLayoutReader(const std::uint8_t* data, std::size_t size) {
+void CheckInput(const std::uint8_t* data, std::size_t size) {
   const std::string text = Text(data, size);
   for (int protocol : {3, 4}) {
     std::istringstream in(text);
@@ -22,8 +22,3 @@ void CheckHeaderLayoutReader(const std::uint8_t* data, std::size_t size) {
 }
 
 }  // namespace qx::fuzz
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  qx::fuzz::CheckHeaderLayoutReader(data, size);
-  return 0;
-}

@@ -6,7 +6,7 @@
 
 namespace qx::fuzz {
 
-void CheckKeyDecoder(const std::uint8_t* data, std::size_t size) {
+void CheckInput(const std::uint8_t* data, std::size_t size) {
   std::size_t pos = 0;
   const ByteSource next = [&](bool) { return pos < size ? data[pos++] : -1; };
   int held = -1;
@@ -19,8 +19,3 @@ void CheckKeyDecoder(const std::uint8_t* data, std::size_t size) {
 }
 
 }  // namespace qx::fuzz
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  qx::fuzz::CheckKeyDecoder(data, size);
-  return 0;
-}

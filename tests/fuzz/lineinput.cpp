@@ -10,7 +10,7 @@
 
 namespace qx::fuzz {
 
-void CheckLineInput(const std::uint8_t* data, std::size_t size) {
+void CheckInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return;
   const unsigned reads = data[0];
   std::istringstream in(Text(data + 1, size - 1));
@@ -33,8 +33,3 @@ void CheckLineInput(const std::uint8_t* data, std::size_t size) {
 }
 
 }  // namespace qx::fuzz
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  qx::fuzz::CheckLineInput(data, size);
-  return 0;
-}

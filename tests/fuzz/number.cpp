@@ -8,7 +8,7 @@
 
 namespace qx::fuzz {
 
-void CheckNumberReader(const std::uint8_t* data, std::size_t size) {
+void CheckInput(const std::uint8_t* data, std::size_t size) {
   const std::string text = Text(data, size);
   Require(std::isfinite(NumericValue(text)), "a number read that is not finite");
   if (size < sizeof(float)) return;
@@ -21,8 +21,3 @@ void CheckNumberReader(const std::uint8_t* data, std::size_t size) {
 }
 
 }  // namespace qx::fuzz
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  qx::fuzz::CheckNumberReader(data, size);
-  return 0;
-}

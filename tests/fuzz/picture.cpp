@@ -58,7 +58,7 @@ void CheckFixedField(float value, std::string_view picture) {
 
 }  // namespace
 
-void CheckPictures(const std::uint8_t* data, std::size_t size) {
+void CheckInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const std::size_t end = std::min(text.find('\n'), text.size());
   const std::string_view picture = text.substr(0, end);
@@ -75,8 +75,3 @@ void CheckPictures(const std::uint8_t* data, std::size_t size) {
 }
 
 }  // namespace qx::fuzz
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  qx::fuzz::CheckPictures(data, size);
-  return 0;
-}

@@ -93,7 +93,7 @@ void RequireRecomputed(const StepTable& t) {
 
 }  // namespace
 
-void CheckQxdReader(const std::uint8_t* data, std::size_t size) {
+void CheckInput(const std::uint8_t* data, std::size_t size) {
   const StepTable t = Read(Text(data, size));
   RequireFiniteTable(t);
   RequireRecomputed(t);
@@ -105,8 +105,3 @@ void CheckQxdReader(const std::uint8_t* data, std::size_t size) {
 }
 
 }  // namespace qx::fuzz
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  qx::fuzz::CheckQxdReader(data, size);
-  return 0;
-}

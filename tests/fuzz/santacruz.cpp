@@ -64,15 +64,10 @@ void CheckLoad(const std::string& text) {
 
 }  // namespace
 
-void CheckSantaCruzReader(const std::uint8_t* data, std::size_t size) {
+void CheckInput(const std::uint8_t* data, std::size_t size) {
   const std::string text = Text(data, size);
   CheckSamples(text);
   CheckLoad(text);
 }
 
 }  // namespace qx::fuzz
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  qx::fuzz::CheckSantaCruzReader(data, size);
-  return 0;
-}

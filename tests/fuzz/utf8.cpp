@@ -20,7 +20,7 @@ std::string Encoded(char32_t cp) {
 
 }  // namespace
 
-void CheckUtf8Decoders(const std::uint8_t* data, std::size_t size) {
+void CheckInput(const std::uint8_t* data, std::size_t size) {
   const std::string text = Text(data, size);
   std::size_t characters = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -40,8 +40,3 @@ void CheckUtf8Decoders(const std::uint8_t* data, std::size_t size) {
 }
 
 }  // namespace qx::fuzz
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  qx::fuzz::CheckUtf8Decoders(data, size);
-  return 0;
-}
