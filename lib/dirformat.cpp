@@ -33,20 +33,28 @@ std::string Angles(const Direction& geographic, const Direction& stratigraphic) 
 }
 
 // Readers tell a Fisher line by its non-zero alpha95, so a cone too small
-// for one decimal keeps its digits (" .04", "3E-5") instead of reading 0.
+// for one decimal keeps its digits (" .04", "3E-5") instead of reading 0:
+// of the texts that read as more than 0, the nearest (5E-4 is "5E-4", not
+// ".001"), the fewer decimals of equally near ones.
 std::string Alpha95Field(float alpha95) {
   constexpr std::size_t kWidth = 4;
   const std::string field = FixedField(alpha95, "##.#");
   if (!(alpha95 > 0) || NumericValue(field) != 0) return field;
+  std::string best = field;
+  double best_error = INFINITY;
+  const auto consider = [&](const std::string& text) {
+    const double error = std::fabs(NumericValue(text) - alpha95);
+    if (NumericValue(text) == 0 || text.size() > kWidth || error >= best_error) return;
+    best = std::string(kWidth - text.size(), ' ') + text;
+    best_error = error;
+  };
   char buf[64];
   for (int decimals = 2; decimals < static_cast<int>(kWidth); ++decimals) {
     std::snprintf(buf, sizeof buf, "%.*f", decimals, static_cast<double>(alpha95));
-    const std::string fraction = std::string(buf).substr(1);  // ".04" without its "0"
-    if (NumericValue(fraction) != 0 && fraction.size() <= kWidth)
-      return std::string(kWidth - fraction.size(), ' ') + fraction;
+    consider(std::string(buf).substr(1));  // ".04" without its "0"
   }
-  const std::string e = ExponentField(alpha95, kWidth);
-  return e.empty() ? field : e;
+  consider(ExponentField(alpha95, kWidth));
+  return best;
 }
 
 std::string ErrorColumns(const DirectionRecord& r) {

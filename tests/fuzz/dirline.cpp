@@ -17,17 +17,25 @@ void RequireFiniteDirection(const Direction& d) {
   RequireFinite(d.inc, "an inclination read");
 }
 
-// Equal values, a zero and a negative zero alike: a value that prints as
-// "-0.0" reads back as a zero.
+// The same to the printed precision, half a unit of the one decimal of the
+// fields: a value that prints as "-0.0" reads back as a zero, and a tiny
+// alpha95 written with more decimals (".05") as the " 0.1" of one.
+bool Near(float a, float b) { return std::fabs(a - b) <= 0.05f * 1.0001f; }
+
+// An error angle below 0.05 is an alpha95 in more digits (".045", "5E-4"),
+// which reads back exactly as written.
+bool SameError(float a, float b) { return Near(a, b) && (std::fabs(b) >= 0.05f || a == b); }
+
 bool SameDirections(const ConstraintDirection& a, const ConstraintDirection& b) {
-  return a.geographic.dec == b.geographic.dec && a.geographic.inc == b.geographic.inc &&
-         a.stratigraphic.dec == b.stratigraphic.dec && a.stratigraphic.inc == b.stratigraphic.inc;
+  return Near(a.geographic.dec, b.geographic.dec) && Near(a.geographic.inc, b.geographic.inc) &&
+         Near(a.stratigraphic.dec, b.stratigraphic.dec) &&
+         Near(a.stratigraphic.inc, b.stratigraphic.inc);
 }
 
 bool SameRecord(const DirectionRecord& a, const DirectionRecord& b) {
   return a.name == b.name && a.code == b.code && a.range == b.range && a.n == b.n &&
          SameDirections({a.geographic, a.stratigraphic}, {b.geographic, b.stratigraphic}) &&
-         a.kappa == b.kappa && a.error == b.error && a.comment == b.comment;
+         Near(a.kappa, b.kappa) && SameError(a.error, b.error) && a.comment == b.comment;
 }
 
 void CheckDirectionLine(std::string_view line) {
