@@ -34,12 +34,13 @@ std::string Angles(const Direction& geographic, const Direction& stratigraphic) 
 
 // Readers tell a Fisher line by its non-zero alpha95, so a cone too small
 // for one decimal keeps its digits (" .04", "3E-5") instead of reading 0:
-// of the texts that read as more than 0, the nearest (5E-4 is "5E-4", not
-// ".001"), the fewer decimals of equally near ones.
+// of the texts that read as other than 0, the nearest (5E-4 is "5E-4", not
+// ".001"), the fewer decimals of equally near ones. A negative one, which no
+// fit gives but a file may hold, stays one too ("-.01").
 std::string Alpha95Field(float alpha95) {
   constexpr std::size_t kWidth = 4;
   const std::string field = FixedField(alpha95, "##.#");
-  if (!(alpha95 > 0) || NumericValue(field) != 0) return field;
+  if (alpha95 == 0 || NumericValue(field) != 0) return field;
   std::string best = field;
   double best_error = INFINITY;
   const auto consider = [&](const std::string& text) {
@@ -51,7 +52,8 @@ std::string Alpha95Field(float alpha95) {
   char buf[64];
   for (int decimals = 2; decimals < static_cast<int>(kWidth); ++decimals) {
     std::snprintf(buf, sizeof buf, "%.*f", decimals, static_cast<double>(alpha95));
-    consider(std::string(buf).substr(1));  // ".04" without its "0"
+    std::string fraction = buf;
+    consider(fraction.erase(fraction.find('0'), 1));  // ".04", "-.01": without the "0"
   }
   consider(ExponentField(alpha95, kWidth));
   return best;

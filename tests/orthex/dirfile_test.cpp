@@ -157,7 +157,8 @@ TEST(DirectionLineTest, TinyAlpha95StillMarksAFisherLine) {
     float alpha95;
     const char* field;
   } cases[] = {{0.04f, " .04"},   {0.004f, ".004"}, {3e-5f, "3E-5"},
-               {0.0005f, "5E-4"}, {0.045f, ".045"}, {0.06f, " 0.1"}};
+               {0.0005f, "5E-4"}, {0.045f, ".045"}, {0.06f, " 0.1"},
+               {-0.01f, "-.01"}};  // not a fit's, but a file's
   for (const auto& c : cases) {
     fit.alpha95 = c.alpha95;
     const std::string line = qx::FormatDirectionLine(DirectionRecordOf("S", steps, fit, ""));
