@@ -6,6 +6,7 @@ CMAKE_FLAGS ?=
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_PARALLEL ?= 4
+FUZZ_HARNESSES ?=
 
 .PHONY: all deps build test golden run install clean fuzz
 
@@ -33,10 +34,11 @@ run: build
 	@scripts/prepare-run examples $(BUILD)/run
 	@cd $(BUILD)/run && ../orthex/orthex
 
-# The libFuzzer harnesses of tests/fuzz, built with clang in their own
-# folder and run FUZZ_SECONDS each, FUZZ_PARALLEL at once.
+# The libFuzzer harnesses of tests/fuzz (all, or those FUZZ_HARNESSES
+# names), built with clang in their own folder and run FUZZ_SECONDS each,
+# FUZZ_PARALLEL at once.
 fuzz: deps
-	@tests/fuzz/run $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_PARALLEL) $(JOBS)
+	@tests/fuzz/run $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_PARALLEL) $(JOBS) "$(FUZZ_HARNESSES)"
 
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
