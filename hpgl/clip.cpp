@@ -1,0 +1,73 @@
+#include "hpgl/clip.h"
+
+#include <cmath>
+#include <optional>
+
+namespace qx::hpgl {
+namespace {
+
+double Distance(Point a, Point b) { return std::hypot(b.x - a.x, b.y - a.y); }
+
+// The part of the segment a-b inside the box as fractions t0 <= t1 of the
+// way from a to b (Liang and Barsky), or nothing.
+std::optional<std::pair<double, double>> Inside(Point a, Point b, const Box& box) {
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  double t0 = 0, t1 = 1;
+  // Each side: p t <= q keeps the point at t on the inner side.
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {a.x - box.left, box.right - a.x, a.y - box.bottom, box.top - a.y};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return std::nullopt;
+      continue;
+    }
+    const double t = q[i] / p[i];
+    if (p[i] < 0)
+      t0 = std::max(t0, t);
+    else
+      t1 = std::min(t1, t);
+    if (t0 > t1) return std::nullopt;
+  }
+  return std::pair{t0, t1};
+}
+
+Point Along(Point a, Point b, double t) {
+  if (t == 0) return a;
+  if (t == 1) return b;
+  return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+}
+
+}  // namespace
+
+double LineLength(const std::vector<Point>& points) {
+  double length = 0;
+  for (std::size_t i = 1; i < points.size(); ++i) length += Distance(points[i - 1], points[i]);
+  return length;
+}
+
+std::vector<LinePiece> ClipLine(const std::vector<Point>& points, const Box& box) {
+  std::vector<LinePiece> pieces;
+  if (points.size() == 1) {
+    if (box.Contains(points[0])) pieces.push_back({points, 0});
+    return pieces;
+  }
+  double travelled = 0;
+  bool open = false;  // the last piece goes on at the end of the last segment
+  for (std::size_t i = 1; i < points.size(); ++i) {
+    const Point a = points[i - 1], b = points[i];
+    const double length = Distance(a, b);
+    const auto part = Inside(a, b, box);
+    if (!part) {
+      open = false;
+    } else {
+      const auto [t0, t1] = *part;
+      if (!open || t0 > 0) pieces.push_back({{Along(a, b, t0)}, travelled + t0 * length});
+      pieces.back().points.push_back(Along(a, b, t1));
+      open = t1 == 1;
+    }
+    travelled += length;
+  }
+  return pieces;
+}
+
+}  // namespace qx::hpgl
