@@ -46,12 +46,12 @@ std::vector<std::string> NotesOn(const std::string& name, const qx::hpgl::Drawin
 }
 
 std::variant<PlotFile, std::string> ReadPlotFile(const std::filesystem::path& path) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec))
+    return "cannot read " + path.string() + ": " + std::strerror(EISDIR);
   errno = 0;
   std::ifstream in(path, std::ios::binary);
-  std::error_code ec;
-  if (in && std::filesystem::is_directory(path, ec)) errno = EISDIR;
-  if (!in || errno == EISDIR)
-    return "cannot read " + path.string() + ": " + std::strerror(errno ? errno : ENOENT);
+  if (!in) return "cannot read " + path.string() + ": " + std::strerror(errno ? errno : ENOENT);
   const std::string bytes{std::istreambuf_iterator<char>(in), {}};
   if (in.bad()) return "cannot read " + path.string() + ": " + std::strerror(errno ? errno : EIO);
   PlotFile file{path, qx::hpgl::ReadDrawing(bytes), {}};

@@ -87,7 +87,7 @@ class Previewer {
     std::string title = "qxplot: " + files_[file_].path.filename().string();
     if (Pages() > 1) title += ", page " + std::to_string(page_ + 1) + " of " + std::to_string(Pages());
     if (files_.size() > 1)
-      title += " (file " + std::to_string(file_ + 1) + " of " + std::to_string(files_.size()) + ")";
+      title += ", file " + std::to_string(file_ + 1) + " of " + std::to_string(files_.size());
     return title;
   }
 

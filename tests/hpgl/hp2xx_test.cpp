@@ -15,18 +15,11 @@ namespace qx::hpgl {
 namespace {
 
 namespace fs = std::filesystem;
+using qx::test::FindOnPath;
 using qx::test::Has;
 using qx::test::ReadFile;
 using qx::test::TempDir;
 using qx::test::WriteFile;
-
-fs::path FindOnPath(const std::string& program) {
-  const char* path = std::getenv("PATH");
-  std::istringstream folders(path ? path : "");
-  for (std::string folder; std::getline(folders, folder, ':');)
-    if (const fs::path p = fs::path(folder) / program; !folder.empty() && fs::exists(p)) return p;
-  return {};
-}
 
 TEST(Hp2xxTest, ReadsEveryCommandOfAPageOfEveryRoutine) {
   const fs::path hp2xx = FindOnPath("hp2xx");
