@@ -92,27 +92,25 @@ void AddGlyph(cairo_t* cr, const Label& l, const Glyph& glyph, Point cell) {
   }
 }
 
-// The characters whose cells reach into the window; the window clips only
-// a label that crosses its edge.
-void DrawLabel(cairo_t* cr, const Label& l) {
-  const double count = static_cast<double>(l.text.size());
-  const Reach whole = ReachOf(l, 0, count);
-  if (Outside(whole, l.clip)) return;
-  const bool clip = Depth(whole, l.clip) < whole.radius;
-  if (clip) {
-    cairo_save(cr);
-    cairo_rectangle(cr, l.clip.left, l.clip.bottom, l.clip.width(), l.clip.height());
-    cairo_clip(cr);
-  }
+enum class Fit { kOutside, kInside, kAcross };
+
+// Where the label lies against its window.
+Fit FitOf(const Label& l) {
+  const Reach whole = ReachOf(l, 0, static_cast<double>(l.text.size()));
+  if (Outside(whole, l.clip)) return Fit::kOutside;
+  return Depth(whole, l.clip) < whole.radius ? Fit::kAcross : Fit::kInside;
+}
+
+// The strokes of the label's characters; across the window's edge only
+// those whose cells reach into it.
+void AddLabel(cairo_t* cr, const Label& l, Fit fit) {
   const double space = hpgl::kSpacePerWidth * l.width;
   for (std::size_t i = 0; i < l.text.size(); ++i) {
     const double k = static_cast<double>(i);
-    if (clip && Outside(ReachOf(l, k, 1), l.clip)) continue;
+    if (fit == Fit::kAcross && Outside(ReachOf(l, k, 1), l.clip)) continue;
     const Point cell{l.origin.x + k * space * l.direction.x, l.origin.y + k * space * l.direction.y};
     AddGlyph(cr, l, GlyphOf(static_cast<unsigned char>(l.text[i])), cell);
   }
-  cairo_stroke(cr);
-  if (clip) cairo_restore(cr);
 }
 
 void DrawDashed(cairo_t* cr, const Stroke& s) {
@@ -124,6 +122,8 @@ void DrawDashed(cairo_t* cr, const Stroke& s) {
 }
 
 // Solid lines of one pen in a row go into one path and are stroked once.
+// Solid lines and labels of one pen in a row go into one path, stroked
+// once; dashes, fills and labels across their window's edge go alone.
 class Drawer {
  public:
   Drawer(cairo_t* cr, const Pens& pens) : cr_(cr), pen_(cr, pens) {}
@@ -131,29 +131,48 @@ class Drawer {
 
   void operator()(const Stroke& s) {
     if (s.style.dots_only || s.style.dashes.lengths.empty()) {
-      if (s.pen != batch_pen_) Flush();
-      pen_.Take(s.pen);
-      batch_pen_ = s.pen;
-      s.style.dots_only ? AddDots(cr_, s.points) : AddLine(cr_, s.points);
+      Batch(s.pen);
+      if (s.style.dots_only)
+        AddDots(cr_, s.points);
+      else
+        AddLine(cr_, s.points);
       return;
     }
-    Flush();
-    pen_.Take(s.pen);
+    Alone(s.pen);
     DrawDashed(cr_, s);
   }
   void operator()(const Label& l) {
-    Flush();
-    pen_.Take(l.pen);
-    DrawLabel(cr_, l);
+    const Fit fit = FitOf(l);
+    if (fit == Fit::kOutside) return;
+    if (fit == Fit::kInside) {
+      Batch(l.pen);
+      AddLabel(cr_, l, fit);
+      return;
+    }
+    Alone(l.pen);
+    cairo_save(cr_);
+    cairo_rectangle(cr_, l.clip.left, l.clip.bottom, l.clip.width(), l.clip.height());
+    cairo_clip(cr_);
+    AddLabel(cr_, l, fit);
+    cairo_stroke(cr_);
+    cairo_restore(cr_);
   }
   void operator()(const Fill& f) {
-    Flush();
-    pen_.Take(f.pen);
+    Alone(f.pen);
     cairo_rectangle(cr_, f.box.left, f.box.bottom, f.box.width(), f.box.height());
     cairo_fill(cr_);
   }
 
  private:
+  void Batch(int pen) {
+    if (pen != batch_pen_) Flush();
+    pen_.Take(pen);
+    batch_pen_ = pen;
+  }
+  void Alone(int pen) {
+    Flush();
+    pen_.Take(pen);
+  }
   void Flush() {
     if (batch_pen_ < 0) return;
     cairo_stroke(cr_);
@@ -162,7 +181,7 @@ class Drawer {
 
   cairo_t* cr_;
   PenHolder pen_;
-  int batch_pen_ = -1;  // the pen of the solid lines not yet stroked
+  int batch_pen_ = -1;  // the pen of the path not yet stroked
 };
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "lib/fileio.h"
 #include "render/cairopage.h"
+#include "render/pngwrite.h"
 
 namespace qx::render {
 namespace {
@@ -42,8 +43,11 @@ std::string Lower(std::string_view text) {
 // the surface for each.
 void DrawPages(cairo_surface_t* surface, const std::vector<hpgl::Page>& pages,
                const Pens& pens) {
+  // Device units of plotter units: the file's numbers are the plot's own
+  // integers, fewer digits to write and to compress.
+  cairo_surface_set_device_scale(surface, kPointsPerUnit, kPointsPerUnit);
   Context cr(cairo_create(surface));
-  PlaceSheet(cr.get(), {kPointsPerUnit, 0, 0});
+  PlaceSheet(cr.get(), {1, 0, 0});
   for (const hpgl::Page& page : pages) {
     DrawPage(cr.get(), page, pens);
     cairo_show_page(cr.get());
@@ -70,11 +74,9 @@ std::string PngBytes(const hpgl::Page& page, const RenderOptions& options) {
   cairo_set_source_rgb(cr.get(), 1, 1, 1);
   cairo_paint(cr.get());
   PlaceSheet(cr.get(), {options.dpi / 25.4 / 40, 0, 0});
+  cairo_set_antialias(cr.get(), CAIRO_ANTIALIAS_FAST);
   DrawPage(cr.get(), page, options.pens);
-  std::string bytes;
-  if (cairo_surface_write_to_png_stream(surface.get(), Append, &bytes) != CAIRO_STATUS_SUCCESS)
-    return "";
-  return bytes;
+  return PngOfSurface(surface.get());
 }
 
 std::filesystem::path PageFile(const std::filesystem::path& file, std::size_t page) {

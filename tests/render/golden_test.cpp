@@ -97,9 +97,9 @@ TEST(RenderDocumentsTest, PdfAndSvgShowWhatThePngShows) {
     const test::Grey of_svg = test::ReadGrey(svg_png.string());
     EXPECT_LE(test::ShareDiffering(expected, of_pdf, kDifference), kMostDiffering) << "page " << page + 1;
     EXPECT_LE(test::ShareDiffering(expected, of_svg, kDifference), kMostDiffering) << "page " << page + 1;
-    std::cout << "page " << page + 1 << ": pixels differing, PDF "
-              << test::ShareDiffering(expected, of_pdf, kDifference) << ", SVG "
-              << test::ShareDiffering(expected, of_svg, kDifference) << "\n";
+    const std::string page_name = "page" + std::to_string(page + 1);
+    RecordProperty(page_name + "_pdf", std::to_string(test::ShareDiffering(expected, of_pdf, kDifference)));
+    RecordProperty(page_name + "_svg", std::to_string(test::ShareDiffering(expected, of_svg, kDifference)));
   }
 }
 

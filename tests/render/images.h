@@ -85,29 +85,20 @@ inline Mask InkOf(const Grey& g, int threshold = 160) {
   return m;
 }
 
-// The mask grown by `radius` pixels each way (a square pen).
-inline Mask Dilate(const Mask& m, int radius) {
-  Mask grown{m.width, m.height, std::vector<bool>(m.on.size(), false)};
-  for (int y = 0; y < m.height; ++y)
-    for (int x = 0; x < m.width; ++x) {
-      if (!m.At(x, y)) continue;
-      for (int dy = -radius; dy <= radius; ++dy)
-        for (int dx = -radius; dx <= radius; ++dx) {
-          const int u = x + dx, v = y + dy;
-          if (u >= 0 && v >= 0 && u < m.width && v < m.height)
-            grown.on[static_cast<std::size_t>(v * m.width + u)] = true;
-        }
-    }
-  return grown;
+// Whether the mask has ink within `radius` pixels of (x, y), each way.
+inline bool InkNear(const Mask& m, int x, int y, int radius) {
+  for (int v = std::max(0, y - radius); v <= std::min(m.height - 1, y + radius); ++v)
+    for (int u = std::max(0, x - radius); u <= std::min(m.width - 1, x + radius); ++u)
+      if (m.At(u, v)) return true;
+  return false;
 }
 
 // The share of a's ink that lies within `radius` pixels of b's.
 inline double InkWithin(const Mask& a, const Mask& b, int radius) {
-  const Mask near = Dilate(b, radius);
   int inside = 0;
   for (int y = 0; y < a.height; ++y)
     for (int x = 0; x < a.width; ++x)
-      if (a.At(x, y) && y < near.height && x < near.width && near.At(x, y)) ++inside;
+      if (a.At(x, y) && InkNear(b, x, y, radius)) ++inside;
   return a.Count() == 0 ? 0 : static_cast<double>(inside) / a.Count();
 }
 
