@@ -2,12 +2,11 @@
 // commands cost at the tables' capacities.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <sstream>
 #include <string>
 
+#include "bench/tempfolder.h"
 #include "lib/loader.h"
 #include "lib/qxfiles.h"
 #include "lib/sampleio.h"
@@ -17,14 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A folder under the system's temporary folder, removed at the end.
-struct Folder {
-  Folder() : path(fs::temp_directory_path() / ("qx-bench-" + std::to_string(getpid()))) {
-    fs::create_directories(path);
-  }
-  ~Folder() { fs::remove_all(path); }
-  fs::path path;
-};
+using qx::bench::Folder;
 
 // A 600-step sample whose steps agree with their moments (about 50 kB).
 fs::path FullSample(const fs::path& folder) {

@@ -152,8 +152,9 @@ SampleChoice ReadInFile(Console& c, FileChoice& files, StepTable& t, ReadMode mo
     if (mode != ReadMode::kReread) {
       PrintTitle(c, "R E A D   I N   F I L E");
       c.NewLine();
-      const SampleRequest request =
-          mode == ReadMode::kNext ? SampleRequest::kNext : SampleRequest::kAsk;
+      const SampleRequest request = mode == ReadMode::kNext || mode == ReadMode::kEach
+                                        ? SampleRequest::kNext
+                                        : SampleRequest::kAsk;
       if (ChooseSample(c, files, t, request) == SampleChoice::kMenu) return SampleChoice::kMenu;
     }
     LoadSample(c, files, t);
@@ -163,7 +164,11 @@ SampleChoice ReadInFile(Console& c, FileChoice& files, StepTable& t, ReadMode mo
     c.Print(files.sample);
     c.Colour(colours::kBrown);
     c.Print(" is empty. ");
-    // Whatever the mode, the user names another sample.
+    if (mode == ReadMode::kEach) {
+      c.NewLine();
+      return SampleChoice::kEmpty;
+    }
+    // Whatever other mode, the user names another sample.
     mode = ReadMode::kAsk;
   }
 }

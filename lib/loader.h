@@ -14,12 +14,15 @@ enum class ReadMode {
   kAsk,     // the one the user names at the sample question
   kNext,    // the one after the current one in the list, without a question
   kReread,  // files.sample again, without a question
+  kEach,    // as kNext, for a run over every file: an empty one gives kEmpty
 };
 
 // The R command and the views' reread. Unless rereading, the sample is
 // chosen first (ChooseSample); when that ends at the menu the table is left
 // as it was and kMenu returned. A file without steps is reported and the
-// sample question asked (also after kNext and kReread).
+// sample question asked (also after kNext and kReread); after kEach it is
+// reported on its own line and kEmpty returned, so that a run that asks
+// nothing goes on with the next file.
 SampleChoice ReadInFile(Console& console, FileChoice& files, StepTable& table, ReadMode mode);
 
 // The file of files.sample, read by the protocol into the table with its

@@ -83,43 +83,6 @@ bool SuffixAnswer(std::string answer, std::string& suffix) {
   return true;
 }
 
-void AskSuffix(Console& c, std::string& suffix) {
-  for (;;) {
-    std::string answer = suffix;
-    AskString(c, "File name suffix [i.e., *.???, type '*' to see all files]", answer);
-    if (SuffixAnswer(answer, suffix)) return;
-  }
-}
-
-// kNext and "N": the entry after the current one, or the menu with
-// ">>>>> NO MORE FILES <<<<<<" and the last name kept.
-SampleChoice NextSample(Console& c, FileChoice& files) {
-  const auto count = static_cast<std::int16_t>(files.names.size());
-  ++files.current;
-  if (files.current > count || files.current < 1) {
-    c.PrintLine(">>>>> NO MORE FILES <<<<<<");
-    --files.current;
-    if (files.current >= 1 && files.current <= count)
-      files.sample = files.names[static_cast<std::size_t>(files.current - 1)];
-    return SampleChoice::kMenu;
-  }
-  files.sample = files.names[static_cast<std::size_t>(files.current - 1)];
-  c.PrintLine(StrForm(files.current) + ". " + files.sample);
-  return SampleChoice::kChosen;
-}
-
-// The entry numbered by an answer such as "3.", or false.
-bool NumberedSample(Console& c, FileChoice& files, const std::string& answer) {
-  const double n = NumericValue(answer.substr(0, answer.find('.') + 1));
-  if (n < 1 || n > static_cast<double>(files.names.size())) {
-    c.PrintLine("Sample number too high");
-    return false;
-  }
-  files.current = static_cast<std::int16_t>(n);
-  files.sample = files.names[static_cast<std::size_t>(files.current - 1)];
-  return true;
-}
-
 // A real header value, asked until it is in range; false on 999.
 bool AskHeaderValue(Console& c, std::string_view prompt, float low, float high, float& value) {
   float answer = value;
@@ -154,6 +117,41 @@ bool AskNewHeader(Console& c, SampleHeader& h) {
 
 }  // namespace
 
+void AskSuffix(Console& c, std::string& suffix) {
+  for (;;) {
+    std::string answer = suffix;
+    AskString(c, "File name suffix [i.e., *.???, type '*' to see all files]", answer);
+    if (SuffixAnswer(answer, suffix)) return;
+  }
+}
+
+bool NumberedSample(Console& c, FileChoice& files, const std::string& answer,
+                    std::string_view refusal) {
+  const double n = NumericValue(answer.substr(0, answer.find('.') + 1));
+  if (n < 1 || n > static_cast<double>(files.names.size())) {
+    c.PrintLine(refusal);
+    return false;
+  }
+  files.current = static_cast<std::int16_t>(n);
+  files.sample = files.names[static_cast<std::size_t>(files.current - 1)];
+  return true;
+}
+
+SampleChoice NextSample(Console& c, FileChoice& files) {
+  const auto count = static_cast<std::int16_t>(files.names.size());
+  ++files.current;
+  if (files.current > count || files.current < 1) {
+    c.PrintLine(">>>>> NO MORE FILES <<<<<<");
+    --files.current;
+    if (files.current >= 1 && files.current <= count)
+      files.sample = files.names[static_cast<std::size_t>(files.current - 1)];
+    return SampleChoice::kMenu;
+  }
+  files.sample = files.names[static_cast<std::size_t>(files.current - 1)];
+  c.PrintLine(StrForm(files.current) + ". " + files.sample);
+  return SampleChoice::kChosen;
+}
+
 std::string FolderAnswer(std::string answer) {
   std::replace(answer.begin(), answer.end(), '\\', '/');
   if (answer.empty()) return "./";
@@ -170,22 +168,27 @@ void GetCurrentDirectory(std::string& drive, std::string& path) {
   path = "./";
 }
 
-void ChangeDirectory(Console& c, FileChoice& files) {
-  PrintTitle(c, files.protocol >= 0
-                    ? "C H A N G E   D I R E C T O R Y,   C H A N G E   D A T A   F O R M A T"
-                    : "C H A N G E   D I R E C T O R Y");
+bool AskDriveAndPath(Console& c, FileChoice& files) {
   std::string letter;
   for (;;) {
     std::string answer = files.drive;
     AskString(c, "Disk Drive [M for menu]?", answer);
     letter = FNMAJ(answer.substr(0, 1));
-    if (letter == "M") return;
+    if (letter == "M") return false;
     if (letter.size() == 1 && letter[0] >= 'A' && letter[0] <= 'Z') break;
   }
   files.drive = letter + ":";
   std::string path = files.path;
   AskString(c, "Path Name ", path);
   files.path = FolderAnswer(path);
+  return true;
+}
+
+void ChangeDirectory(Console& c, FileChoice& files) {
+  PrintTitle(c, files.protocol >= 0
+                    ? "C H A N G E   D I R E C T O R Y,   C H A N G E   D A T A   F O R M A T"
+                    : "C H A N G E   D I R E C T O R Y");
+  if (!AskDriveAndPath(c, files)) return;
   const std::string remembered = files.suffix;
   for (;;) {
     ChooseProtocol(c, files);
@@ -210,13 +213,22 @@ void ChooseProtocol(Console& c, FileChoice& files) {
   ScanDirectory(c, files);
 }
 
-void ScanDirectory(Console& c, FileChoice& files) {
+void ChooseStartProtocol(Console& c, FileChoice& files) {
+  ChooseProtocol(c, files);
+  while (files.suffix == "*") {
+    ShowDirectory(c, files);
+    files.suffix = "QXD";
+    ChooseProtocol(c, files);
+  }
+}
+
+bool ScanNames(FileChoice& files, std::size_t capacity) {
   files.names.clear();
   bool overflow = false;
   for (const std::string& file : ListFiles(files.path)) {
     std::string entry = Entry(file, files.suffix);
     if (entry.empty()) continue;
-    if (files.names.size() == FileChoice::kCapacity) {
+    if (files.names.size() == capacity) {
       overflow = true;
       break;
     }
@@ -224,7 +236,10 @@ void ScanDirectory(Console& c, FileChoice& files) {
   }
   std::stable_sort(files.names.begin(), files.names.end(), CodeLess);
   files.current = 0;
-  if (overflow) throw RunTimeError(err::kSubscriptOutOfRange);
+  return overflow;
+}
+
+void PrintScanCount(Console& c, const FileChoice& files) {
   if (files.names.empty())
     c.PrintLine("No *." + files.suffix + " files in this directory");
   else
@@ -233,10 +248,21 @@ void ScanDirectory(Console& c, FileChoice& files) {
   c.NewLine();
 }
 
+void ScanDirectory(Console& c, FileChoice& files) {
+  if (ScanNames(files, FileChoice::kCapacity)) throw RunTimeError(err::kSubscriptOutOfRange);
+  PrintScanCount(c, files);
+}
+
 void ShowDirectory(Console& c, const FileChoice& files) {
   PrintTitle(c, "D I R E C T O R Y  (*." + files.suffix + ")");
   c.NewLine();
   if (files.names.empty()) c.Print("No files *." + files.suffix + " in this directory");
+  PrintNames(c, files);
+  c.NewLine();
+  c.NewLine();
+}
+
+void PrintNames(Console& c, const FileChoice& files) {
   for (std::size_t i = 1; i <= files.names.size(); ++i) {
     c.Print(Using("###. ", {static_cast<int>(i)}));
     c.Print(files.names[i - 1]);
@@ -247,8 +273,6 @@ void ShowDirectory(Console& c, const FileChoice& files) {
       if (more == "N") break;
     }
   }
-  c.NewLine();
-  c.NewLine();
 }
 
 bool FindSample(FileChoice& files, const std::string& name) {
@@ -271,7 +295,8 @@ SampleChoice ChooseSample(Console& c, FileChoice& files, StepTable& table,
     AskString(c, std::string(34, ' '), answer);
     if (answer.empty()) continue;
     if (answer.find('.') != std::string::npos) {
-      if (NumberedSample(c, files, answer)) return SampleChoice::kChosen;
+      if (NumberedSample(c, files, answer, "Sample number too high"))
+        return SampleChoice::kChosen;
       continue;
     }
     answer = FNMAJ(answer);

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/console.h"
@@ -36,16 +37,40 @@ void GetCurrentDirectory(std::string& drive, std::string& path);
 // The D command: drive, folder, protocol, suffix, then the directory.
 void ChangeDirectory(Console& console, FileChoice& files);
 
+// The drive and folder questions of the D command; false when the user
+// asked for the menu (nothing changed).
+bool AskDriveAndPath(Console& console, FileChoice& files);
+
+// "File name suffix [...]", asked until the answer is a suffix: upper
+// case, no ".", at most 3 characters, " " for none, "*" for all files.
+void AskSuffix(Console& console, std::string& suffix);
+
 // The protocol menu and the suffix question (skipped for a negative
 // protocol), then the scan of the folder.
 void ChooseProtocol(Console& console, FileChoice& files);
+
+// The start-up's protocol: ChooseProtocol, and the list of all files then
+// the question again for as long as the suffix answered is "*".
+void ChooseStartProtocol(Console& console, FileChoice& files);
 
 // Scans drive + path for "*." + suffix into the sorted name list; more than
 // 500 names keep the first 500 and throw error 9.
 void ScanDirectory(Console& console, FileChoice& files);
 
+// The scan alone: at most `capacity` names, sorted, the current index 0.
+// True when more files matched than the list took.
+bool ScanNames(FileChoice& files, std::size_t capacity);
+
+// "No *.QXD files in this directory" or " 12 *.QXD files found", then an
+// empty line.
+void PrintScanCount(Console& console, const FileChoice& files);
+
 // The numbered list of the names.
 void ShowDirectory(Console& console, const FileChoice& files);
+
+// The names alone, numbered, in print zones; with the suffix "*" a
+// "continue?" every 60 names. The line is left open.
+void PrintNames(Console& console, const FileChoice& files);
 
 // What the caller of ChooseSample wants.
 enum class SampleRequest {
@@ -55,8 +80,9 @@ enum class SampleRequest {
 };
 
 // How the choice ended: a sample in files.sample, or the menu (the user
-// asked for it, or the list had no next name).
-enum class SampleChoice { kChosen, kMenu };
+// asked for it, or the list had no next name); ReadInFile adds kEmpty, a
+// file without steps in a run over the list.
+enum class SampleChoice { kChosen, kMenu, kEmpty };
 
 // The sample question. `table` receives the header of a new sample.
 SampleChoice ChooseSample(Console& console, FileChoice& files, StepTable& table,
@@ -64,6 +90,16 @@ SampleChoice ChooseSample(Console& console, FileChoice& files, StepTable& table,
 
 // Exact search of the name list; on success sets files.current.
 bool FindSample(FileChoice& files, const std::string& name);
+
+// The entry numbered by an answer such as "3." becomes the sample; a
+// number outside the list prints `refusal` and gives false.
+bool NumberedSample(Console& console, FileChoice& files, const std::string& answer,
+                    std::string_view refusal);
+
+// The name after the current one: its number and name are printed and it
+// becomes files.sample; after the last, ">>>>> NO MORE FILES <<<<<<" and
+// the menu, the last name kept.
+SampleChoice NextSample(Console& console, FileChoice& files);
 
 // A sample of that name: in the list (files.current then points at it), or
 // on the disk, since a file that came after the scan is there all the same

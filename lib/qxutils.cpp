@@ -1,5 +1,6 @@
 #include "lib/qxutils.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace qx {
@@ -34,18 +35,19 @@ PolarR ToPolarR(Vec3 v) {
   return {d.dec, d.inc, Length(v)};
 }
 
-Vec3 EulerRotate(Vec3 v, float a, float b, float c) {
+EulerRotation::EulerRotation(float a, float b, float c) {
   const float ra = a / kDegreesPerRadian, rb = b / kDegreesPerRadian,
               rc = c / kDegreesPerRadian;
   const float ca = std::cos(ra), sa = std::sin(ra);
   const float cb = std::cos(rb), sb = std::sin(rb);
   const float cc = std::cos(rc), sc = std::sin(rc);
-  return {(cc * cb * ca - sc * sa) * v.x + (cc * cb * sa + sc * ca) * v.y -
-              cc * sb * v.z,
-          -(sc * cb * ca + cc * sa) * v.x - (sc * cb * sa - cc * ca) * v.y +
-              sc * sb * v.z,
-          sb * ca * v.x + sb * sa * v.y + cb * v.z};
+  const float m[9] = {cc * cb * ca - sc * sa, cc * cb * sa + sc * ca, cc * sb,
+                      sc * cb * ca + cc * sa, sc * cb * sa - cc * ca, sc * sb,
+                      sb * ca,                sb * sa,                cb};
+  std::copy(m, m + 9, m_);
 }
+
+Vec3 EulerRotate(Vec3 v, float a, float b, float c) { return EulerRotation(a, b, c)(v); }
 
 Vec3 CoreToGeographic(Vec3 core, float alpha, float beta) {
   return EulerRotate(core, 0, -beta, -alpha);

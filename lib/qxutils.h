@@ -47,6 +47,20 @@ PolarR ToPolarR(Vec3 v);
 // v' = Rz(c) Ry(b) Rz(a) v, angles in degrees.
 Vec3 EulerRotate(Vec3 v, float a, float b, float c);
 
+// The same rotation worked out once, for the many points of one curve:
+// EulerRotation(a, b, c)(v) is EulerRotate(v, a, b, c) to the last bit.
+class EulerRotation {
+ public:
+  EulerRotation(float a, float b, float c);
+  Vec3 operator()(Vec3 v) const {
+    return {m_[0] * v.x + m_[1] * v.y - m_[2] * v.z, -m_[3] * v.x - m_[4] * v.y + m_[5] * v.z,
+            m_[6] * v.x + m_[7] * v.y + m_[8] * v.z};
+  }
+
+ private:
+  float m_[9];
+};
+
 // Core azimuth alpha and core angle beta as stored in the sample files.
 Vec3 CoreToGeographic(Vec3 core, float alpha, float beta);
 // Bedding strike and dip.

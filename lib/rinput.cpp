@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 
 #include "lib/fnmaj.h"
 #include "lib/textfmt.h"
@@ -85,10 +86,13 @@ bool RealOf(const std::string& text, float& x) {
 
 }  // namespace
 
-double NumericValue(std::string_view text) {
+namespace {
+
+// The longest leading decimal number of a text as strtod takes it, and
+// where it ends in the text; no digits leave `number` empty.
+std::size_t ScanNumber(std::string_view text, std::string& number) {
   std::size_t i = 0;
   while (i < text.size() && text[i] == ' ') ++i;
-  std::string number;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) number += text[i++];
   bool digits = false;
   while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) {
@@ -102,7 +106,10 @@ double NumericValue(std::string_view text) {
       digits = true;
     }
   }
-  if (!digits) return 0;
+  if (!digits) {
+    number.clear();
+    return 0;
+  }
   // An exponent counts only when digits follow it.
   if (i < text.size() && std::string_view("EeDd").find(text[i]) != std::string_view::npos) {
     std::size_t j = i + 1;
@@ -113,10 +120,29 @@ double NumericValue(std::string_view text) {
       exponent += text[j++];
       exponent_digits = true;
     }
-    if (exponent_digits) number += exponent;
+    if (exponent_digits) {
+      number += exponent;
+      i = j;
+    }
   }
+  return i;
+}
+
+}  // namespace
+
+double NumericValue(std::string_view text) {
+  std::string number;
+  ScanNumber(text, number);
+  if (number.empty()) return 0;
   const double v = std::strtod(number.c_str(), nullptr);
   return std::isfinite(v) ? v : 0;
+}
+
+bool IsNumber(std::string_view text) {
+  std::string number;
+  const std::size_t end = ScanNumber(text, number);
+  return !number.empty() && text.find_first_not_of(' ', end) == std::string_view::npos &&
+         std::isfinite(std::strtod(number.c_str(), nullptr));
 }
 
 bool IsPlainZero(std::string_view text, std::string_view allowed) {

@@ -49,14 +49,22 @@ std::int16_t AskIntegerUntil(Console& c, std::string_view prompt, std::int16_t& 
   }
 }
 
-// AskReal until `accept(answer)` holds, as AskIntegerUntil (no message).
-template <class Accept>
-float AskRealUntil(Console& c, std::string_view prompt, float& value, Accept accept) {
+// AskReal until `accept(answer)` holds, as AskIntegerUntil.
+template <class Accept, class Refuse>
+float AskRealUntil(Console& c, std::string_view prompt, float& value, Accept accept,
+                   Refuse refuse) {
   for (;;) {
     float answer = value;
     AskReal(c, prompt, answer);
     if (accept(answer)) return value = answer;
+    refuse(answer);
   }
+}
+
+// The same without a message for a refused answer.
+template <class Accept>
+float AskRealUntil(Console& c, std::string_view prompt, float& value, Accept accept) {
+  return AskRealUntil(c, prompt, value, accept, [](float) {});
 }
 
 // AskReal with another word for "default" in its prompt: prompt + label +
@@ -67,6 +75,10 @@ void AskRealLabelled(Console& c, std::string_view prompt, std::string_view label
 // The value of the longest leading decimal number of a text (leading blanks
 // skipped, optional sign, digits and point, exponent with "E" or "D"), or 0.
 double NumericValue(std::string_view text);
+
+// Is the text, blanks around it aside, one number that NumericValue reads
+// to its end ("12.5", "-3", "1E3"; not "", "12a", "1.2.3", "1E999")?
+bool IsNumber(std::string_view text);
 
 // A line read as a field: surrounding blanks removed.
 std::string ReadField(Console& c);

@@ -3,8 +3,10 @@
 #include <cmath>
 #include <ctime>
 
+#include "platform/clock.h"
 #include "lib/coordsys.h"
 #include "lib/fileio.h"
+#include "lib/linereader.h"
 #include "lib/rinput.h"
 #include "lib/textfmt.h"
 
@@ -13,43 +15,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kEol = "\r\n";
-constexpr char kDosEndOfFile = '\x1a';
-
-// The lines of a sample file, CR LF or LF, up to the end or a DOS
-// end-of-file mark.
-class LineReader {
- public:
-  explicit LineReader(std::istream& in) : in_(in) {}
-
-  bool Next(std::string& line) {
-    if (ended_ || !std::getline(in_, line)) return ended_ = true, false;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (!line.empty() && line[0] == kDosEndOfFile) return ended_ = true, false;
-    return true;
-  }
-
-  // The next line that is not blank: a blank line holds no measurement.
-  bool NextData(std::string& line) {
-    while (Next(line))
-      if (line.find_first_not_of(' ') != std::string::npos) return true;
-    return false;
-  }
-
-  // A header line, which must be there.
-  std::string Required() {
-    std::string line;
-    if (!Next(line)) throw RunTimeError(err::kInputPastEnd);
-    return line;
-  }
-
-  void Skip(int lines) {
-    for (int i = 0; i < lines; ++i) Required();
-  }
-
- private:
-  std::istream& in_;
-  bool ended_ = false;
-};
 
 // ---- fixed columns ----
 
@@ -162,8 +127,10 @@ Fields SplitFields(std::string_view line, int count, bool with_word) {
   for (auto& number : f.numbers) {
     skip_blanks();
     if (p >= line.size()) return f;
-    const float v = static_cast<float>(NumericValue(field()));
+    const std::string_view token = field();
+    const float v = static_cast<float>(NumericValue(token));
     number = std::isfinite(v) ? v : 0.0f;
+    if (IsNumber(token) && std::isfinite(v)) ++f.whole;
   }
   const auto first = line.find_first_not_of(' ', p);
   if (first != std::string_view::npos)
@@ -270,13 +237,7 @@ void AppendStep(const fs::path& file, const Step& s, const WriteBytes& write) {
   AppendWhole(file, StepLine(s) + kEol, write);
 }
 
-std::string NewSampleStamp(std::time_t when) {
-  std::tm local{};
-  localtime_r(&when, &local);
-  char text[32];
-  std::strftime(text, sizeof text, "  %m-%d-%Y %H:%M", &local);
-  return text;
-}
+std::string NewSampleStamp(std::time_t when) { return LocalTimeText(when, "  %m-%d-%Y %H:%M"); }
 
 std::ifstream OpenSample(const fs::path& file) { return OpenForReading(file); }
 

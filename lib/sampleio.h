@@ -82,10 +82,11 @@ struct Fields {
   std::string word;
   std::vector<float> numbers;
   std::string comment;
+  int whole = 0;  // how many of the numbers were there, each a number to its end
 };
 
 // A leading word (when `with_word`), `count` blank-separated numbers and the
-// trimmed rest of the line.
+// trimmed rest of the line. A missing or unreadable number reads as 0.
 Fields SplitFields(std::string_view line, int count, bool with_word);
 
 // ---- Shared by the readers ----

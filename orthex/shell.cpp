@@ -4,6 +4,7 @@
 #include "platform/clock.h"
 #include "orthex/cmdline.h"
 #include "orthex/dirfile.h"
+#include "lib/cmdline.h"
 #include "lib/editsub.h"
 #include "lib/errors.h"
 #include "lib/loader.h"
@@ -26,24 +27,13 @@ void AskScreenType(qx::Console& console, OrthexState& state) {
   state.screen_type = type;
 }
 
-std::string JoinArguments(const std::vector<std::string>& args) {
-  std::string line;
-  for (const std::string& a : args) line += (line.empty() ? "" : " ") + a;
-  return line;
-}
-
 // Start-up: the protocol menu, and the list of all files for as long as "*"
 // is answered. A protocol from the command line skips the menu: only the
 // scan is made.
-void ChooseStartProtocol(qx::Console& console, qx::FileChoice& files) {
+void StartProtocol(qx::Console& console, qx::FileChoice& files) {
   if (files.protocol != 0) return qx::ScanDirectory(console, files);
   files.protocol = 1;
-  qx::ChooseProtocol(console, files);
-  while (files.suffix == "*") {
-    qx::ShowDirectory(console, files);
-    files.suffix = "QXD";
-    qx::ChooseProtocol(console, files);
-  }
+  qx::ChooseStartProtocol(console, files);
 }
 
 // Z and S: the view asked for, then the other one at once for as long as
@@ -106,7 +96,7 @@ void StartUp(qx::Console& console, OrthexState& state, const std::string& comman
   else AskScreenType(console, state);
   qx::GetCurrentDirectory(state.files.drive, state.files.path);
   try {
-    ChooseStartProtocol(console, state.files);
+    StartProtocol(console, state.files);
   } catch (const qx::RunTimeError& e) {  // too many files: the list holds the first 500
     qx::ShowError(console, e);
   }
@@ -123,7 +113,7 @@ void OptionLoop(qx::Console& console, OrthexState& state) {
 
 int Run(qx::Console& console, const std::vector<std::string>& args) {
   OrthexState state;
-  StartUp(console, state, JoinArguments(args));
+  StartUp(console, state, qx::JoinArguments(args));
   OptionLoop(console, state);
   return 0;
 }

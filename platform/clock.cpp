@@ -13,4 +13,11 @@ void StartupPause(int seconds) {
   std::this_thread::sleep_for(std::chrono::seconds(seconds));
 }
 
+std::string LocalTimeText(std::time_t when, const char* format) {
+  std::tm local{};
+  localtime_r(&when, &local);
+  char text[64];
+  return std::string(text, std::strftime(text, sizeof text, format, &local));
+}
+
 }  // namespace qx

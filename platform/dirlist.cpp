@@ -1,6 +1,7 @@
 #include "platform/dirlist.h"
 
 #include <system_error>
+#include <utility>
 
 namespace qx {
 namespace fs = std::filesystem;
@@ -33,6 +34,20 @@ fs::path ResolveName(const fs::path& folder, const std::string& name) {
   for (const std::string& candidate : ListFiles(folder))
     if (UpperName(candidate) == wanted) return folder / candidate;
   return exact;
+}
+
+FolderIndex::FolderIndex(fs::path folder) : folder_(std::move(folder)) {
+  for (const std::string& name : ListFiles(folder_)) {
+    exact_.insert(name);
+    names_.try_emplace(UpperName(name), name);
+  }
+}
+
+fs::path FolderIndex::Resolve(const std::string& name) {
+  if (exact_.contains(name)) return folder_ / name;
+  const auto [at, added] = names_.try_emplace(UpperName(name), name);
+  if (added) exact_.insert(name);
+  return folder_ / at->second;
 }
 
 }  // namespace qx

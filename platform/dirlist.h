@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace qx {
@@ -20,5 +22,20 @@ std::string UpperName(std::string name);
 // case (an exact match first), or folder / name when there is none.
 std::filesystem::path ResolveName(const std::filesystem::path& folder,
                                   const std::string& name);
+
+// The files of one folder listed once, for the many lookups of a run that
+// writes file after file into it: ResolveName without a listing per file.
+class FolderIndex {
+ public:
+  explicit FolderIndex(std::filesystem::path folder);
+  // As ResolveName. A name given back for a file that is not there yet is
+  // taken as made: a later lookup of it in another case finds it.
+  std::filesystem::path Resolve(const std::string& name);
+
+ private:
+  std::filesystem::path folder_;
+  std::unordered_set<std::string> exact_;               // as on the disk
+  std::unordered_map<std::string, std::string> names_;  // upper case -> as on the disk
+};
 
 }  // namespace qx

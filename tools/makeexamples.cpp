@@ -19,6 +19,9 @@
 // - moments are rounded to the 3 significant digits of the file before the
 //   directions and the magnetization are computed from them, so that the
 //   files pass the readers' consistency check.
+// TH01 has a susceptibility file in QXS/ (the folder triview looks in
+// first): the bulk susceptibility after each heating step, steady up to
+// 400 degrees and rising beyond as new magnetite forms.
 // The Santa Cruz file holds two samples of a site whose core orientation
 // must be found from the data (one of them with a negative beta); the two
 // header-layout files hold one sample each.
@@ -239,6 +242,20 @@ void WriteHeaderLayout(const fs::path& file, const Model& m, int protocol) {
   WriteText(file, lines);
 }
 
+// Two header lines, then "step k error" per heating step (k in E-6 SI).
+void WriteSusceptibility(const fs::path& file, const Model& m) {
+  Noise noise(m.seed + 1000);
+  std::vector<std::string> lines = {
+      m.header.name + "  bulk susceptibility after each heating step (synthetic)",
+      "STEP    k(E-6 SI)  error"};
+  for (const Treatment& s : m.steps) {
+    const float grown = s.level > 400 ? (s.level - 400) / 200 : 0;
+    const float k = 250 + 900 * grown * grown + static_cast<float>(noise.Gauss() * 2);
+    lines.push_back(Line("%-6s %9.1f %6.1f", s.name.c_str(), k, 1.0 + std::fabs(noise.Gauss())));
+  }
+  WriteText(file, lines);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -246,8 +263,11 @@ int main(int argc, char** argv) {
   try {
     fs::create_directories(folder);
     // Thermal: a normal and a reversed ChRM, an overprint of half their size.
-    WriteQxd(folder, {Header("TH01", 123.5f, 62.0f, 40.0f, 25.0f), ThermalComponents(40, 35, 0.012f, 0.006f),
-                      Thermal(), 101});
+    const Model th01{Header("TH01", 123.5f, 62.0f, 40.0f, 25.0f),
+                     ThermalComponents(40, 35, 0.012f, 0.006f), Thermal(), 101};
+    WriteQxd(folder, th01);
+    fs::create_directories(folder / "QXS");
+    WriteSusceptibility(folder / "QXS" / "TH01.QXS", th01);
     WriteQxd(folder, {Header("TH02", 310.0f, 48.5f, 40.0f, 25.0f),
                       ThermalComponents(195, -45, 0.009f, 0.007f), Thermal(), 102});
     // Alternating field.

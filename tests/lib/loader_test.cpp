@@ -265,6 +265,25 @@ TEST(LoaderTest, EmptySampleAsksAgain) {
   EXPECT_EQ(next.choice, SampleChoice::kChosen);
 }
 
+TEST(LoaderTest, ARunOverEveryFileReportsAnEmptySampleAndAsksNothing) {
+  TempDir dir;
+  WriteFile(dir / "EMPTY.QXD", kQxd.substr(0, kQxd.find("NRM")));
+  WriteFile(dir / "FULL.QXD", kQxd);
+  FileChoice files;
+  files.path = dir.path().string() + "/";
+  files.protocol = 1;
+  StepTable table;
+  std::vector<SampleChoice> choices;
+  const std::string out = test::Talk("", [&](Console& console) {
+    ScanDirectory(console, files);
+    for (int i = 0; i < 3; ++i) choices.push_back(ReadInFile(console, files, table, ReadMode::kEach));
+  });
+  EXPECT_EQ(choices, (std::vector{SampleChoice::kEmpty, SampleChoice::kChosen, SampleChoice::kMenu}));
+  EXPECT_NE(out.find(" 1. EMPTY\n>>> EMPTY is empty. \n"), std::string::npos) << out;
+  EXPECT_EQ(out.find("Sample Name"), std::string::npos) << out;
+  EXPECT_EQ(table.header.name, "FULL");
+}
+
 TEST(LoaderTest, RereadOfAnEmptiedSampleAsksForAnother) {
   TempDir dir;
   WriteFile(dir / "EMPTY.QXD", "");

@@ -139,6 +139,16 @@ TEST(NumericValue, LongestLeadingNumber) {
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(NumericValue(c.text), c.value) << c.text;
 }
 
+TEST(IsNumber, TheWholeTextIsOneNumber) {
+  struct Case { const char* text; bool number; };
+  const Case cases[] = {
+      {"12.5", true}, {"  -3  ", true}, {"1E3", true}, {"+.5", true}, {"2d-1", true},
+      {"", false},    {"  ", false},    {"12a", false}, {"1.2.3", false}, {"3e", false},
+      {"-", false},   {".", false},     {"1 2", false}, {"%100", false}, {"1e999", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(IsNumber(c.text), c.number) << c.text;
+}
+
 TEST(Prompts, EndOfInputIsNotAnAnswer) {
   std::string s;
   float x = 1;

@@ -311,18 +311,22 @@ TEST(SampleIoTest, SplitsFields) {
     const char* expected_word;
     std::vector<float> numbers;
     const char* comment;
+    int whole;  // the numbers there and readable to their end
   } cases[] = {
-      {"T100 1 2 3 heated", true, "T100", {1, 2, 3}, "heated"},
-      {"  ABCDE100   1.5e-6   -2   ", true, "ABCDE100", {1.5e-6f, -2, 0}, ""},
-      {"T100 1 2 3   two words  ", true, "T100", {1, 2, 3}, "two words"},
-      {"10 20 30 40 5e-6 Study 1993", false, "", {10, 20, 30, 40, 5e-6f}, "Study 1993"},
-      {"x 1\t2 3", true, "x", {1, 3, 0}, ""},
+      {"T100 1 2 3 heated", true, "T100", {1, 2, 3}, "heated", 3},
+      {"  ABCDE100   1.5e-6   -2   ", true, "ABCDE100", {1.5e-6f, -2, 0}, "", 2},
+      {"T100 1 2 3   two words  ", true, "T100", {1, 2, 3}, "two words", 3},
+      {"10 20 30 40 5e-6 Study 1993", false, "", {10, 20, 30, 40, 5e-6f}, "Study 1993", 5},
+      {"x 1\t2 3", true, "x", {1, 3, 0}, "", 1},
+      {"10 2O site", false, "", {10, 2}, "site", 1},
+      {"10 1e999 site", false, "", {10, 0}, "site", 1},
   };
   for (const auto& c : cases) {
     const Fields f = SplitFields(c.line, static_cast<int>(c.numbers.size()), c.word);
     EXPECT_EQ(f.word, c.expected_word) << c.line;
     EXPECT_EQ(f.numbers, c.numbers) << c.line;
     EXPECT_EQ(f.comment, c.comment) << c.line;
+    EXPECT_EQ(f.whole, c.whole) << c.line;
   }
 }
 

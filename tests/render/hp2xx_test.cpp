@@ -11,6 +11,7 @@
 #include "render/document.h"
 #include "tests/render/images.h"
 #include "tests/support/golden.h"
+#include "tests/support/hp2xx.h"
 #include "tests/support/scenario.h"
 
 namespace qx::render {
@@ -29,17 +30,12 @@ std::string WithoutLabels(const std::string& plot) {
 }
 
 TEST(Hp2xxInkTest, ThePlotLibrarysPageOfEveryRoutine) {
-  const fs::path hp2xx = qx::test::FindOnPath("hp2xx");
-  ASSERT_FALSE(hp2xx.empty()) << "hp2xx is not installed: the test needs the Debian package "
-                                 "hp2xx (scripts/install-deps installs it when run as root)";
   TempDir dir;
   const std::string page = WithoutLabels(ReadFile(qx::test::GoldenFile("hpgl-every-routine.hpg")));
   qx::test::WriteFile(dir / "lines.hpg", page);
   const fs::path theirs = dir / "hp2xx.png";
-  // its exit status says nothing: the picture does
-  qx::test::Run(hp2xx.string(), "",
-                {.args = {"-t", "-m", "png", "-d", "75", "-f", theirs.string(),
-                          (dir / "lines.hpg").string()}});
+  // at its true size and the same resolution
+  qx::test::ExpectReadByHp2xx(dir / "lines.hpg", theirs, {"-t", "-d", "75"});
   const test::Mask their_ink = test::InkOf(test::ReadGrey(theirs.string()), 200);
   ASSERT_GT(their_ink.Count(), 0) << "hp2xx drew nothing";
   const test::Mask our_ink = test::InkOf(

@@ -18,8 +18,9 @@ TEST(MakeExamples, WritesTheCommittedExamples) {
   ASSERT_EQ(r.status, 0) << r.err;
   const fs::path examples = fs::path(QX_SOURCE_DIR) / "examples";
   int files = 0;
-  for (const auto& entry : fs::directory_iterator(dir.path())) {
-    const fs::path name = entry.path().filename();
+  for (const auto& entry : fs::recursive_directory_iterator(dir.path())) {
+    if (entry.is_directory()) continue;
+    const fs::path name = fs::relative(entry.path(), dir.path());
     EXPECT_EQ(qx::test::ReadFile(entry.path()), qx::test::ReadFile(examples / name)) << name;
     ++files;
   }
