@@ -1,5 +1,6 @@
 #include "hpgl/clip.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -31,10 +32,13 @@ std::optional<std::pair<double, double>> Inside(Point a, Point b, const Box& box
   return std::pair{t0, t1};
 }
 
-Point Along(Point a, Point b, double t) {
+// The point t of the way from a to b, on the box (where rounding would put
+// a point on its edge a hair outside).
+Point Along(Point a, Point b, double t, const Box& box) {
   if (t == 0) return a;
   if (t == 1) return b;
-  return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+  return {std::clamp(a.x + (b.x - a.x) * t, box.left, box.right),
+          std::clamp(a.y + (b.y - a.y) * t, box.bottom, box.top)};
 }
 
 }  // namespace
@@ -61,8 +65,8 @@ std::vector<LinePiece> ClipLine(const std::vector<Point>& points, const Box& box
       open = false;
     } else {
       const auto [t0, t1] = *part;
-      if (!open || t0 > 0) pieces.push_back({{Along(a, b, t0)}, travelled + t0 * length});
-      pieces.back().points.push_back(Along(a, b, t1));
+      if (!open || t0 > 0) pieces.push_back({{Along(a, b, t0, box)}, travelled + t0 * length});
+      pieces.back().points.push_back(Along(a, b, t1, box));
       open = t1 == 1;
     }
     travelled += length;
