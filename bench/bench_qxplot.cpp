@@ -1,6 +1,6 @@
 // qxplot's documents of the two busiest pages the plotting programs write:
-// a TRIVIEW page of six diagrams and a HEMIS net of 200 entries, made here
-// with the plot library as those programs make them. Each page is read,
+// a TRIVIEW page of six diagrams and a HEMIS net of 200 entries, made by
+// those programs' own drawing routines. Each page is read,
 // drawn and made into a PDF and a PNG (150 dpi, qxplot's default), in
 // memory; target: under 20 ms a page.
 //
@@ -12,7 +12,6 @@
 #include <sys/wait.h>
 #include <fcntl.h>
 
-#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -20,9 +19,14 @@
 #include <string>
 #include <vector>
 
+#include "bench/directiondata.h"
+#include "bench/sampledata.h"
+#include "hemis/plot.h"
+#include "hemis/protocols.h"
 #include "hpgl/hpgl.h"
 #include "hpgl/interpreter.h"
 #include "render/document.h"
+#include "triview/page.h"
 
 extern char** environ;
 
@@ -31,106 +35,24 @@ namespace {
 using namespace qx::hpgl;
 namespace fs = std::filesystem;
 
-constexpr float kPi = 3.14159f;
-
-// A Zijderveld-like decay: a spiral going in to the origin.
-void Diagram(Plotter& p, float x0, float y0, int kind) {
-  p.PlotArea(x0, y0, 7, 7);
-  p.Scale(-1, 1, -1, 1);
-  p.FrameArea();
-  p.CharSize(0.12f, 0);
-  p.AxisX(0, -1, 1, 0.25f);
-  p.AxisY(0, -1, 1, 0.25f);
-  p.NumbersX(-1, -1, 1, 0.5f, "#.#");
-  p.NumbersY(-1, -1, 1, 0.5f, "#.#");
-  p.LineType(kind % 2 == 0 ? -1 : 2, 1);
-  for (int step = 0; step < 40; ++step) {
-    const float r = 0.9f * std::exp(-0.06f * static_cast<float>(step));
-    const float a = 0.2f * static_cast<float>(step) + static_cast<float>(kind);
-    p.Plot(r * std::cos(a), r * std::sin(a), step == 0 ? kPenUpBefore : kPenDownBefore);
-    p.Symbol(kind % 2 == 0 ? kSquare : kCircle, 0.03f);
-    if (step % 4 == 0) p.Label(" T" + std::to_string(100 + 25 * step));
-    p.Plot(r * std::cos(a), r * std::sin(a), kPenUpBefore);
-  }
-  p.LineType(-1, 0);
-  p.PenUp();
-}
-
+// triview's six-diagram page of a sample of 40 steps.
 std::string TriviewPage() {
   PlotState state;
   std::ostringstream file;
-  Plotter p(state, file);
-  p.PlotterInit();
-  p.LabelDirection(90);
-  p.PlotArea(0, 0, 25, 18.4f);
-  p.Scale(0, 25, 0, 18.4f);
-  p.SelectPen(2);
-  p.CharSize(0.25f, 0);
-  p.Plot(0.2f, 1.5f, kPenUpBefore);
-  p.Label("TH01-3A    Thuringia, red beds");
-  p.SelectPen(1);
-  p.CharSize(0.15f, 0);
-  p.Plot(0.75f, 1.5f, kPenUpBefore);
-  for (int step = 0; step < 40; ++step) p.Label("T" + std::to_string(100 + 25 * step) + " ");
-  for (int d = 0; d < 6; ++d) Diagram(p, 1.5f + 8 * static_cast<float>(d % 3), 1.5f + 8.5f * static_cast<float>(d / 3), d);
-  p.PenUp();
-  p.SelectPen(0);
+  Plotter plot(state, file);
+  triview::DrawPage(plot, qx::bench::DecaySample(1, 40), triview::Page{.date = "06-14-1995"});
   return file.str();
 }
 
+// hemis's new plot of 200 entries with their circles and ovals.
 std::string HemisNet() {
+  hemis::PoleList list;
+  std::istringstream directions(qx::bench::DirectionFile200());
+  hemis::ReadPoles(directions, 0, list);
   PlotState state;
   std::ostringstream file;
-  Plotter p(state, file);
-  const float R = 8;
-  p.PlotterInit();
-  p.SelectPen(1);
-  p.LabelDirection(90);
-  p.LineType(-1, 0);
-  p.PlotArea(0, 0, 18, 18);
-  p.Scale(-9.5f, 8.5f, -9.5f, 8.5f);
-  p.CharSize(16.0f / 80, 0);
-  p.Plot(0, 0, kPenUpBefore);
-  p.Circle(R, 5);
-  for (int az = 0; az < 360; az += 10) {
-    const float a = static_cast<float>(az) * kPi / 180;
-    const float r1 = az % 90 == 0 ? 0.98f * R : 0.99f * R, r2 = az % 90 == 0 ? 1.02f * R : 1.01f * R;
-    p.Plot(r1 * std::cos(a), r1 * std::sin(a), kPenUpBefore);
-    p.Plot(r2 * std::cos(a), r2 * std::sin(a), kPenDownBefore);
-  }
-  p.SelectPen(2);
-  p.LabelCentred(-R, 0, 0.5f, "N");
-  p.SelectPen(1);
-  for (int lat = 0; lat <= 80; lat += 10) {
-    const float r = R * std::tan((45 - static_cast<float>(lat) / 2) * kPi / 180);
-    for (const auto& [x, y] : {std::pair{0.0f, -r}, {0.0f, r}, {-r, 0.0f}, {r, 0.0f}}) {
-      p.Plot(x, y, kPenUpBefore);
-      p.Symbol(kCross, 0);
-    }
-  }
-  p.CharSize(0.2f, 0);
-  for (int i = 1; i <= 200; ++i) {
-    const float dec = static_cast<float>(i * 37 % 360) * kPi / 180;
-    const float inc = static_cast<float>((i * 53) % 180 - 90);
-    const float r = R * std::tan((45 - std::fabs(inc) / 2) * kPi / 180);
-    const float x = -r * std::cos(dec), y = r * std::sin(dec);
-    p.Plot(x, y, kPenUpBefore);
-    p.Symbol(inc >= 0 ? kSquare : kTriangle, 0);
-    p.LabelCentred(x, y, 0.5f, " " + std::to_string(i));
-    // its confidence circle
-    const float a95 = 0.3f + 0.01f * static_cast<float>(i % 20);
-    for (int k = 0; k <= 36; ++k) {
-      const float t = static_cast<float>(k) * 10 * kPi / 180;
-      p.Plot(x + a95 * std::cos(t), y + a95 * std::sin(t), k == 0 ? kPenUpBefore : kPenDownBefore);
-    }
-  }
-  p.PenUp();
-  p.Plot(1.1f * R, -9.2f, kPenUpBefore);
-  p.Label("Geographic Coordinates");
-  for (int line = 0; line < 34; ++line) {
-    p.Plot(1.1f * R + 0.8f + static_cast<float>(line) * R / 15, -9.2f, kPenUpBefore);
-    p.Label("1.TH01 2.TH02 3.TH03 4.TH04 5.TH05 6.TH06");
-  }
+  Plotter plot(state, file);
+  hemis::PlotData(plot, hemis::PlotOptions{}, list, true);
   return file.str();
 }
 

@@ -5,10 +5,9 @@
 #include <sstream>
 #include <string>
 
+#include "bench/sampledata.h"
 #include "bench/tempfolder.h"
-#include "lib/loader.h"
 #include "lib/qxfiles.h"
-#include "lib/qxutils.h"
 #include "lib/sampleio.h"
 #include "platform/streamconsole.h"
 #include "triview/plotsamples.h"
@@ -19,28 +18,8 @@ namespace fs = std::filesystem;
 
 constexpr int kSamples = 500, kSteps = 20;
 
-// A thermal sample whose remanence decays and turns a little each step.
 void WriteSample(const fs::path& folder, int number) {
-  qx::StepTable t;
-  t.header.identification = "benchmark";
-  t.header.name = "B" + std::to_string(1000 + number);
-  t.header.alpha = static_cast<float>(number % 360);
-  t.header.beta = 45;
-  t.header.strike = 200;
-  t.header.dip = 20;
-  for (int n = 1; n <= kSteps; ++n) {
-    qx::Step& s = t[n];
-    s.name = n == 1 ? "NRM " : "T" + std::to_string(30 * n);
-    const qx::Vec3 m =
-        qx::ToCartesian(10.0f * static_cast<float>(n), 40.0f - 4.0f * static_cast<float>(n),
-                        1e-7f * static_cast<float>(kSteps + 1 - n));
-    s.x = m.x;
-    s.y = m.y;
-    s.z = m.z;
-    s.a95 = 0.5f + 0.1f * static_cast<float>(n);
-    t.count = static_cast<std::int16_t>(n);
-    qx::RecomputeStep(t, n);
-  }
+  const qx::StepTable t = qx::bench::DecaySample(number, kSteps);
   qx::WriteSample(folder / (t.header.name + ".QXD"), t);
 }
 

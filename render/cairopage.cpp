@@ -113,39 +113,38 @@ void AddLabel(cairo_t* cr, const Label& l, Fit fit) {
   }
 }
 
-void DrawDashed(cairo_t* cr, const Stroke& s) {
-  const auto& dashes = s.style.dashes;
-  cairo_set_dash(cr, dashes.lengths.data(), static_cast<int>(dashes.lengths.size()), dashes.offset);
-  AddLine(cr, s.points);
-  cairo_stroke(cr);
-  cairo_set_dash(cr, nullptr, 0, 0);
-}
+// What the lines of one path share: their pen and their dashes (cairo
+// begins the dashes anew at each line of a path, at the offset given).
+struct Ink {
+  int pen = -1;
+  const hpgl::Dashes* dashes = nullptr;  // none: solid
+  bool Same(const Ink& other) const {
+    if (pen != other.pen) return false;
+    if (dashes == nullptr || other.dashes == nullptr) return dashes == other.dashes;
+    return *dashes == *other.dashes;
+  }
+};
 
-// Solid lines of one pen in a row go into one path and are stroked once.
-// Solid lines and labels of one pen in a row go into one path, stroked
-// once; dashes, fills and labels across their window's edge go alone.
+// Marks of the same ink in a row go into one path, stroked once; fills and
+// labels across their window's edge go alone.
 class Drawer {
  public:
   Drawer(cairo_t* cr, const Pens& pens) : cr_(cr), pen_(cr, pens) {}
   ~Drawer() { Flush(); }
 
   void operator()(const Stroke& s) {
-    if (s.style.dots_only || s.style.dashes.lengths.empty()) {
-      Batch(s.pen);
-      if (s.style.dots_only)
-        AddDots(cr_, s.points);
-      else
-        AddLine(cr_, s.points);
-      return;
-    }
-    Alone(s.pen);
-    DrawDashed(cr_, s);
+    const bool solid = s.style.dots_only || s.style.dashes.lengths.empty();
+    Batch({s.pen, solid ? nullptr : &s.style.dashes});
+    if (s.style.dots_only)
+      AddDots(cr_, s.points);
+    else
+      AddLine(cr_, s.points);
   }
   void operator()(const Label& l) {
     const Fit fit = FitOf(l);
     if (fit == Fit::kOutside) return;
     if (fit == Fit::kInside) {
-      Batch(l.pen);
+      Batch({l.pen, nullptr});
       AddLabel(cr_, l, fit);
       return;
     }
@@ -164,24 +163,29 @@ class Drawer {
   }
 
  private:
-  void Batch(int pen) {
-    if (pen != batch_pen_) Flush();
-    pen_.Take(pen);
-    batch_pen_ = pen;
+  void Batch(const Ink& ink) {
+    if (ink.Same(batch_)) return;
+    Flush();
+    pen_.Take(ink.pen);
+    if (ink.dashes != nullptr)
+      cairo_set_dash(cr_, ink.dashes->lengths.data(), static_cast<int>(ink.dashes->lengths.size()),
+                     ink.dashes->offset);
+    batch_ = ink;
   }
   void Alone(int pen) {
     Flush();
     pen_.Take(pen);
   }
   void Flush() {
-    if (batch_pen_ < 0) return;
+    if (batch_.pen < 0) return;
     cairo_stroke(cr_);
-    batch_pen_ = -1;
+    if (batch_.dashes != nullptr) cairo_set_dash(cr_, nullptr, 0, 0);
+    batch_ = {};
   }
 
   cairo_t* cr_;
   PenHolder pen_;
-  int batch_pen_ = -1;  // the pen of the path not yet stroked
+  Ink batch_;  // of the path not yet stroked
 };
 
 }  // namespace

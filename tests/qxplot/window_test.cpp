@@ -42,6 +42,11 @@ TEST(QxplotWindowTest, KeysDriveThePreviewUntilQuit) {
   const auto r = qx::test::Run(FindOnPath("xvfb-run").string(), "",
                                {.args = {"-a", "-s", "-screen 0 1280x1024x24", "sh", "-c", script},
                                 .cwd = dir.path(),
+                                // in a sanitizer build: SDL's X11 driver leaves
+                                // the allocations of its display connection
+                                // (libX11, libdbus) to the end of the process;
+                                // the other tests look for leaks of qxplot's own
+                                .env = {{"LSAN_OPTIONS", "detect_leaks=0"}},
                                 .unset = {"QX_SCREEN"},
                                 .timeout_seconds = 60});
   EXPECT_FALSE(Has(r.out, "window none")) << r.out << r.err;
