@@ -51,8 +51,9 @@ double LineLength(const std::vector<Point>& points) {
 
 std::vector<LinePiece> ClipLine(const std::vector<Point>& points, const Box& box) {
   std::vector<LinePiece> pieces;
-  if (points.size() == 1) {
-    if (box.Contains(points[0])) pieces.push_back({points, 0});
+  // most lines of a plot lie wholly on the sheet
+  if (std::all_of(points.begin(), points.end(), [&](Point p) { return box.Contains(p); })) {
+    pieces.push_back({points, 0});
     return pieces;
   }
   double travelled = 0;

@@ -1,6 +1,7 @@
 #include "hpgl/interpreter.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -90,11 +91,14 @@ class Interpreter {
  private:
   using Handler = void (Interpreter::*)(const Command&);
   struct Entry {
-    const char* name;
+    std::string_view name;
     Handler handler;
   };
-
-  void Do(const Command& c) {
+  // The handler of each mnemonic, found in one step: a plot file holds
+  // hundreds of thousands of commands.
+  static int Slot(char a, char b) { return (a - 'A') * 26 + (b - 'A'); }
+  using Table = std::array<Handler, 26 * 26>;
+  static const Table& Handlers() {
     static constexpr Entry kCommands[] = {
         {"IN", &Interpreter::In}, {"DF", &Interpreter::Df}, {"IP", &Interpreter::Ip},
         {"SC", &Interpreter::Sc}, {"IW", &Interpreter::Iw}, {"SP", &Interpreter::Sp},
@@ -107,9 +111,21 @@ class Interpreter {
         {"SR", &Interpreter::Sr}, {"DI", &Interpreter::Di}, {"DR", &Interpreter::Dr},
         {"SL", &Interpreter::Sl}, {"SM", &Interpreter::Sm}, {"DT", &Interpreter::Nothing},
         {"VS", &Interpreter::Nothing}, {"PG", &Interpreter::Pg}};
-    for (const Entry& e : kCommands)
-      if (c.Is(e.name)) return (this->*e.handler)(c);
-    ++drawing_.skipped[c.Name()];
+    static const Table table = [] {
+      Table t{};
+      for (const Entry& e : kCommands) t[static_cast<std::size_t>(Slot(e.name[0], e.name[1]))] = e.handler;
+      return t;
+    }();
+    return table;
+  }
+
+  void Do(const Command& c) {
+    const Handler handler = Handlers()[static_cast<std::size_t>(Slot(c.name[0], c.name[1]))];
+    if (handler == nullptr) {
+      ++drawing_.skipped[c.Name()];
+      return;
+    }
+    (this->*handler)(c);
   }
 
   void Refuse() { ++drawing_.refused; }
@@ -387,11 +403,11 @@ class Interpreter {
     if (line.empty() || pen_ <= 0) return;
     if (!solid_ && line_type_ == 0) return Dots(line);
     if (!solid_ && line_type_ < 0) {
-      for (std::size_t i = 1; i < line.size(); ++i) Dashed({line[i - 1], line[i]}, true);
-      if (line.size() == 1) Dashed(line, true);
+      for (std::size_t i = 1; i < line.size(); ++i) AddStrokes({line[i - 1], line[i]}, true);
+      if (line.size() == 1) AddStrokes(line, true);
       return;
     }
-    Dashed(line, false);
+    AddStrokes(line, false);
   }
 
   void Dots(const std::vector<Point>& line) {
@@ -401,20 +417,23 @@ class Interpreter {
     if (!dots.points.empty()) page().marks.emplace_back(std::move(dots));
   }
 
-  // Each visible piece with the dashes where the pattern stands at its start;
-  // an adaptive pattern is stretched to end whole at the end of the line.
-  void Dashed(const std::vector<Point>& line, bool adaptive) {
-    const double length = LineLength(line);
-    Dashes dashes;
-    if (!solid_) {
-      double pattern = std::max(PatternLength(), 1e-3);
-      if (adaptive && length > 0) pattern = length / std::max(1.0, std::round(length / pattern));
-      for (double percent : *PatternOf(line_type_)) dashes.lengths.push_back(percent / 100 * pattern);
+  // Each visible piece of the line, with the dashes where the pattern stands
+  // at its start; an adaptive pattern is stretched to end whole at the end
+  // of the line.
+  void AddStrokes(const std::vector<Point>& line, bool adaptive) {
+    if (solid_) {
+      for (LinePiece& piece : ClipLine(line, window_))
+        page().marks.emplace_back(Stroke{pen_, {}, std::move(piece.points)});
+      return;
     }
-    const double total = dashes.lengths.empty() ? 0 : PatternLength();
+    const double length = LineLength(line);
+    double pattern = std::max(PatternLength(), 1e-3);
+    if (adaptive && length > 0) pattern = length / std::max(1.0, std::round(length / pattern));
+    Dashes dashes;
+    for (double percent : *PatternOf(line_type_)) dashes.lengths.push_back(percent / 100 * pattern);
     for (LinePiece& piece : ClipLine(line, window_)) {
       Stroke stroke{pen_, {false, dashes}, std::move(piece.points)};
-      if (!adaptive && total > 0) stroke.style.dashes.offset = std::fmod(travelled_ + piece.start, total);
+      if (!adaptive) stroke.style.dashes.offset = std::fmod(travelled_ + piece.start, pattern);
       page().marks.emplace_back(std::move(stroke));
     }
     if (!adaptive) travelled_ += length;

@@ -23,6 +23,7 @@ class Reader {
   explicit Reader(std::string_view bytes) : in_(bytes) {}
 
   CommandList Read() {
+    out_.commands.reserve(in_.size() / 8);  // the plot library's commands are about this long
     while (!AtEnd()) {
       const char c = in_[at_];
       if (IsLetter(c) && at_ + 1 < in_.size() && IsLetter(in_[at_ + 1]))

@@ -34,6 +34,7 @@ void CheckMark(const hpgl::Mark& mark) {
     Require(!s->points.empty(), "a line of no point");
     for (const hpgl::Point& p : s->points) RequireOnSheet(p);
     for (double d : s->style.dashes.lengths) Require(std::isfinite(d) && d >= 0, "a dash");
+    Require(std::isfinite(s->style.dashes.offset), "a dash offset not finite");
   } else if (const auto* f = std::get_if<hpgl::Fill>(&mark)) {
     RequireOnSheet({f->box.left, f->box.bottom});
     RequireOnSheet({f->box.right, f->box.top});

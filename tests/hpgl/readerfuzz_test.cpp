@@ -52,7 +52,7 @@ TEST(HpglReaderFuzzReplay, InputsThatAskForTheMost) {
        {std::string("CI1,0.5;") + std::string(200, ';'), std::string("SC0,1e-9,0,1e-9;PD;PA1,1;"),
         std::string("AA0,0,1073741824,0.1;"), std::string("SI127,127;LB") + std::string(500, 'W'),
         std::string("IW5,5,5,5;PD;PA100,100;LBx\x03RA0,0;"), std::string("DT\x03;LB\x03"),
-        std::string("LT-8,0.001;PD;PA11000,8000;"), std::string(4096, 'P')})
+        std::string("LT-8,0.001;PD;PA11000,8000;"), std::string("IP5,5,5,5;LT2;PD;PA9,9;"), std::string(4096, 'P')})
     Check(bytes);
 }
 
