@@ -2,35 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
+
+#include "platform/segmentclip.h"
 
 namespace qx::hpgl {
 namespace {
 
 double Distance(Point a, Point b) { return std::hypot(b.x - a.x, b.y - a.y); }
-
-// The part of the segment a-b inside the box as fractions t0 <= t1 of the
-// way from a to b (Liang and Barsky), or nothing.
-std::optional<std::pair<double, double>> Inside(Point a, Point b, const Box& box) {
-  const double dx = b.x - a.x, dy = b.y - a.y;
-  double t0 = 0, t1 = 1;
-  // Each side: p t <= q keeps the point at t on the inner side.
-  const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {a.x - box.left, box.right - a.x, a.y - box.bottom, box.top - a.y};
-  for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0) {
-      if (q[i] < 0) return std::nullopt;
-      continue;
-    }
-    const double t = q[i] / p[i];
-    if (p[i] < 0)
-      t0 = std::max(t0, t);
-    else
-      t1 = std::min(t1, t);
-    if (t0 > t1) return std::nullopt;
-  }
-  return std::pair{t0, t1};
-}
 
 // The point t of the way from a to b, on the box (where rounding would put
 // a point on its edge a hair outside).
@@ -61,7 +39,7 @@ std::vector<LinePiece> ClipLine(const std::vector<Point>& points, const Box& box
   for (std::size_t i = 1; i < points.size(); ++i) {
     const Point a = points[i - 1], b = points[i];
     const double length = Distance(a, b);
-    const auto part = Inside(a, b, box);
+    const auto part = ClipSegment(a.x, a.y, b.x, b.y, box.left, box.bottom, box.right, box.top);
     if (!part) {
       open = false;
     } else {
