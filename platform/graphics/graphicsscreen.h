@@ -58,6 +58,10 @@ class GraphicsScreen : public Console {
   TextGrid grid_;
 };
 
+// Whether a window is wanted: QX_SCREEN=window or headless; by default a
+// window when a display is there (DISPLAY or WAYLAND_DISPLAY).
+bool WindowWanted();
+
 // Chooses and opens the graphics screen: QX_SCREEN=window or headless; by
 // default the window when a display is there (DISPLAY or WAYLAND_DISPLAY),
 // else headless. A window that cannot open is reported in one line on `text`

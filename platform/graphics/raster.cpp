@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/segmentclip.h"
+
 namespace qx {
 namespace {
 
@@ -15,29 +17,6 @@ double Round(float v) { return std::clamp(std::nearbyint(static_cast<double>(v))
 
 bool Finite(float a, float b) { return std::isfinite(a) && std::isfinite(b); }
 
-// Cuts the segment p0-p1 to the rectangle [0, w-1] x [0, h-1]
-// (Liang-Barsky); t0 and t1 are the fractions of the segment that remain.
-bool ClipSegment(double x0, double y0, double x1, double y1, int w, int h, double& t0,
-                 double& t1) {
-  t0 = 0;
-  t1 = 1;
-  const double dx = x1 - x0;
-  const double dy = y1 - y0;
-  const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {x0, w - 1 - x0, y0, h - 1 - y0};
-  for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0) {
-      if (q[i] < 0) return false;
-      continue;
-    }
-    const double t = q[i] / p[i];
-    if (p[i] < 0)
-      t0 = std::max(t0, t);
-    else
-      t1 = std::min(t1, t);
-  }
-  return t0 <= t1;
-}
 
 }  // namespace
 
@@ -71,8 +50,9 @@ void Raster::Line(float x1, float y1, float x2, float y2, std::uint16_t style) {
   if (!Finite(x1, y1) || !Finite(x2, y2)) return;
   last_ = {x2, y2};
   const double ax = Round(x1), ay = Round(y1), bx = Round(x2), by = Round(y2);
-  double t0 = 0, t1 = 1;
-  if (!ClipSegment(ax, ay, bx, by, frame_.width(), frame_.height(), t0, t1)) return;
+  const auto part = ClipSegment(ax, ay, bx, by, 0, 0, frame_.width() - 1, frame_.height() - 1);
+  if (!part) return;
+  const auto [t0, t1] = *part;
   // The pixels cut off before the screen still take their style bits, so that
   // the pattern does not depend on where the screen's edge falls.
   const double major = std::max(std::fabs(bx - ax), std::fabs(by - ay));

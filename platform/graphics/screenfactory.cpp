@@ -14,14 +14,14 @@ std::string Environment(const char* name) {
   return value == nullptr ? "" : value;
 }
 
+}  // namespace
+
 bool WindowWanted() {
   const std::string choice = Environment("QX_SCREEN");
   if (choice == "window") return true;
   if (choice == "headless") return false;
   return !Environment("DISPLAY").empty() || !Environment("WAYLAND_DISPLAY").empty();
 }
-
-}  // namespace
 
 std::unique_ptr<GraphicsScreen> OpenGraphicsScreen(ScreenMode mode, Console& text) {
   if (WindowWanted()) {

@@ -23,6 +23,9 @@ plant hpgl planted.cpp hemis/shell.h || failed=1
 plant hpgl planted.cpp diagrams/scaler.h || failed=1
 plant diagrams planted.cpp triview/page.h || failed=1
 plant lib planted.cpp diagrams/panel.h || failed=1
+plant hpgl planted.cpp render/document.h || failed=1
+plant render planted.cpp qxplot/view.h || failed=1
+plant render planted.cpp diagrams/panel.h || failed=1
 plant hemis planted.cpp orthex/dirfile.h || failed=1
 plant lib planted.cpp loader.h || failed=1
 exit $failed

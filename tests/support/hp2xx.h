@@ -8,22 +8,11 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <sstream>
 #include <string>
 
 #include "tests/support/scenario.h"
 
 namespace qx::test {
-
-inline std::filesystem::path FindOnPath(const std::string& program) {
-  const char* path = std::getenv("PATH");
-  std::istringstream folders(path ? path : "");
-  for (std::string folder; std::getline(folders, folder, ':');)
-    if (const auto p = std::filesystem::path(folder) / program;
-        !folder.empty() && std::filesystem::exists(p))
-      return p;
-  return {};
-}
 
 // Renders the plot file `hpg` as the PNG `png` and expects hp2xx to have
 // ignored no command and met nothing unexpected. With QX_KEEP_PLOT=folder

@@ -53,6 +53,8 @@ class TempDir {
 };
 
 std::string ReadFile(const std::filesystem::path& file);
+// The program of that name on PATH, or an empty path.
+std::filesystem::path FindOnPath(const std::string& program);
 void WriteFile(const std::filesystem::path& file, const std::string& content);
 
 // The lines of a text (LF or CR LF ends), without their ends.

@@ -1,0 +1,26 @@
+// Clipping a pen line to a window, as a plotter does at its limits: what
+// lies outside is not drawn, and what comes back in goes on with its dash
+// pattern where it would have been.
+#pragma once
+
+#include <vector>
+
+#include "hpgl/page.h"
+
+namespace qx::hpgl {
+
+// One visible part of a line: its points, and how far along the whole line
+// (in plotter units) it begins.
+struct LinePiece {
+  std::vector<Point> points;
+  double start = 0;
+};
+
+// The parts of the line through `points` inside `box`. A line of one point
+// is a dot: kept when inside.
+std::vector<LinePiece> ClipLine(const std::vector<Point>& points, const Box& box);
+
+// The length of the line through `points`.
+double LineLength(const std::vector<Point>& points);
+
+}  // namespace qx::hpgl

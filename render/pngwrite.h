@@ -1,0 +1,18 @@
+// PNG files of the pictures cairo draws, written for speed: a page is
+// white paper with a few pens' colours, so it is written with a palette
+// whenever its colours fit one (nearly always), and deflated in runs,
+// which packs paper as tightly as the thorough settings in a fraction of
+// the time.
+#pragma once
+
+#include <string>
+
+typedef struct _cairo_surface cairo_surface_t;
+
+namespace qx::render {
+
+// The bytes of a PNG of an RGB24 image surface: 8-bit indexed when it
+// holds at most 256 colours, else 8-bit RGB.
+std::string PngOfSurface(cairo_surface_t* image);
+
+}  // namespace qx::render
