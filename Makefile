@@ -3,8 +3,12 @@ BUILD ?= build
 JOBS  ?= $(shell nproc)
 PREFIX ?= /usr/local
 CMAKE_FLAGS ?=
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_PARALLEL ?= 4
+FUZZ_HARNESSES ?=
 
-.PHONY: all deps build test golden run install clean
+.PHONY: all deps build test golden run install clean fuzz
 
 all: build
 
@@ -29,6 +33,12 @@ golden: build
 run: build
 	@scripts/prepare-run examples $(BUILD)/run
 	@cd $(BUILD)/run && ../orthex/orthex
+
+# The libFuzzer harnesses of tests/fuzz (all, or those FUZZ_HARNESSES
+# names), built with clang in their own folder and run FUZZ_SECONDS each,
+# FUZZ_PARALLEL at once.
+fuzz: deps
+	@tests/fuzz/run $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_PARALLEL) $(JOBS) "$(FUZZ_HARNESSES)"
 
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)

@@ -5,10 +5,9 @@
 #include <sstream>
 #include <string>
 
-#include "bench/sampledata.h"
+#include "bench/plotsamples.h"
 #include "bench/tempfolder.h"
 #include "lib/qxfiles.h"
-#include "lib/sampleio.h"
 #include "platform/streamconsole.h"
 #include "triview/plotsamples.h"
 
@@ -18,14 +17,9 @@ namespace fs = std::filesystem;
 
 constexpr int kSamples = 500, kSteps = 20;
 
-void WriteSample(const fs::path& folder, int number) {
-  const qx::StepTable t = qx::bench::DecaySample(number, kSteps);
-  qx::WriteSample(folder / (t.header.name + ".QXD"), t);
-}
-
 void BM_DoAllSixDiagramPages(benchmark::State& state) {
   qx::bench::Folder folder;
-  for (int i = 0; i < kSamples; ++i) WriteSample(folder.path, i);
+  for (int i = 0; i < kSamples; ++i) qx::bench::WritePlotSample(folder.path, i, kSteps);
   std::istringstream in;
   std::ostream nowhere(nullptr);  // the screen: written and dropped
   qx::StreamConsole console(in, nowhere);

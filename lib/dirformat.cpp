@@ -33,20 +33,30 @@ std::string Angles(const Direction& geographic, const Direction& stratigraphic) 
 }
 
 // Readers tell a Fisher line by its non-zero alpha95, so a cone too small
-// for one decimal keeps its digits (" .04", "3E-5") instead of reading 0.
+// for one decimal keeps its digits (" .04", "3E-5") instead of reading 0:
+// of the texts that read as other than 0, the nearest (5E-4 is "5E-4", not
+// ".001"), the fewer decimals of equally near ones. A negative one, which no
+// fit gives but a file may hold, stays one too ("-.01").
 std::string Alpha95Field(float alpha95) {
   constexpr std::size_t kWidth = 4;
   const std::string field = FixedField(alpha95, "##.#");
-  if (!(alpha95 > 0) || NumericValue(field) != 0) return field;
+  if (alpha95 == 0 || NumericValue(field) != 0) return field;
+  std::string best = field;
+  double best_error = INFINITY;
+  const auto consider = [&](const std::string& text) {
+    const double error = std::fabs(NumericValue(text) - alpha95);
+    if (NumericValue(text) == 0 || text.size() > kWidth || error >= best_error) return;
+    best = std::string(kWidth - text.size(), ' ') + text;
+    best_error = error;
+  };
   char buf[64];
   for (int decimals = 2; decimals < static_cast<int>(kWidth); ++decimals) {
     std::snprintf(buf, sizeof buf, "%.*f", decimals, static_cast<double>(alpha95));
-    const std::string fraction = std::string(buf).substr(1);  // ".04" without its "0"
-    if (NumericValue(fraction) != 0 && fraction.size() <= kWidth)
-      return std::string(kWidth - fraction.size(), ' ') + fraction;
+    std::string fraction = buf;
+    consider(fraction.erase(fraction.find('0'), 1));  // ".04", "-.01": without the "0"
   }
-  const std::string e = ExponentField(alpha95, kWidth);
-  return e.empty() ? field : e;
+  consider(ExponentField(alpha95, kWidth));
+  return best;
 }
 
 std::string ErrorColumns(const DirectionRecord& r) {
@@ -109,10 +119,11 @@ DirectionRecord ReadDirectionLine(std::string_view line) {
   r.n = static_cast<int>(std::lround(ColumnValue(line, 26, 27)));
   r.geographic = DirectionAt(line, 29);
   r.stratigraphic = DirectionAt(line, 41);
-  const std::string alpha95 = Columns(line, 60, 63);
-  if (alpha95.find_first_not_of(' ') != std::string::npos && NumericValue(alpha95) != 0) {
+  // The alpha95 as a single tells a Fisher line: one that reads as 0
+  // (3E55 past a single, 1E-50 below one) makes none, as when written.
+  if (const float alpha95 = ColumnValue(line, 60, 63); alpha95 != 0) {
     r.kappa = ColumnValue(line, 53, 58);
-    r.error = ColumnValue(line, 60, 63);
+    r.error = alpha95;
   } else {
     r.error = ColumnValue(line, 53, 58);
   }

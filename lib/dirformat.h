@@ -50,7 +50,7 @@ std::string PointRange(std::string_view step_name);
 // The direction line (without its line end): name, code, range, N, Dg, Ig,
 // Ds, Is, then kappa and alpha95 for "DirFish" or the error angle and seven
 // blanks otherwise, then the comment. Values too wide for their fields keep
-// the columns (qx::FixedField); a positive alpha95 is never written as 0,
+// the columns (qx::FixedField); a non-zero alpha95 is never written as 0,
 // which would hide the Fisher line. A value that is not finite throws
 // RunTimeError 6.
 std::string FormatDirectionLine(const DirectionRecord& record);

@@ -45,16 +45,32 @@ float Agreement(const StepTable& t, Orientation o) {
   return sum;
 }
 
+// Reads, then makes the steps read whole with `finish`, also when the
+// reading ends in an error (a file with more steps than the table holds):
+// the steps kept have their moments and directions, never zeros.
+template <class Read, class Finish>
+void ReadWhole(Read read, Finish finish) {
+  try {
+    read();
+  } catch (const RunTimeError&) {
+    finish();
+    throw;
+  }
+  finish();
+}
+
 void LoadSantaCruz(Console& c, std::ifstream& in, StepTable& t) {
   const std::string chosen = ChooseSantaCruzSample(c, ListSantaCruzSamples(in));
   in.clear();
   in.seekg(0);
-  ReadSantaCruz(in, chosen, t);
   t.header.name = chosen.substr(0, chosen.find_last_not_of(' ') + 1);
-  if (t.count == 0) return;
-  CoreOrientation(c, t);
-  RebuildMoments(t);
-  CheckSantaCruz(c, t);
+  ReadWhole([&] { ReadSantaCruz(in, chosen, t); },
+            [&] {
+              if (t.count == 0) return;
+              CoreOrientation(c, t);
+              RebuildMoments(t);
+              CheckSantaCruz(c, t);
+            });
 }
 
 void LoadByProtocol(Console& c, FileChoice& files, StepTable& t) {
@@ -67,8 +83,10 @@ void LoadByProtocol(Console& c, FileChoice& files, StepTable& t) {
       break;
     case 3:
     case 4:
-      ReadHeaderLayout(in, protocol, t);
-      for (int n = 1; n <= t.count; ++n) RecomputeStep(t, n);
+      ReadWhole([&] { ReadHeaderLayout(in, protocol, t); },
+                [&] {
+                  for (int n = 1; n <= t.count; ++n) RecomputeStep(t, n);
+                });
       break;
     default:
       ReadQxd(in, t);

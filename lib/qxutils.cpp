@@ -12,6 +12,14 @@ Vec3 ToCartesian(float dec, float inc, float m) {
           std::sin(i) * m};
 }
 
+float RootSumOfSquares(float a, float b, float c) {
+  const float sum = a * a + b * b + c * c;
+  if (std::isnormal(sum) || (a == 0 && b == 0 && c == 0)) return std::sqrt(sum);
+  const double wide = static_cast<double>(a) * a + static_cast<double>(b) * b +
+                      static_cast<double>(c) * c;
+  return static_cast<float>(std::sqrt(wide));
+}
+
 Direction ToPolar(Vec3 v) {
   if (v.x == 0 && v.y == 0) {
     if (v.z == 0) return {0, 0};
@@ -25,8 +33,7 @@ Direction ToPolar(Vec3 v) {
     if (v.x < 0) dec += 180;
     else if (v.y < 0) dec += 360;
   }
-  const float inc =
-      std::atan(v.z / std::sqrt(v.x * v.x + v.y * v.y)) * kDegreesPerRadian;
+  const float inc = std::atan(v.z / RootSumOfSquares(v.x, v.y)) * kDegreesPerRadian;
   return {dec, inc};
 }
 

@@ -23,7 +23,12 @@ inline float Dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 inline Vec3 Cross(Vec3 a, Vec3 b) {
   return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
-inline float Length(Vec3 v) { return std::sqrt(Dot(v, v)); }
+// sqrt(a^2 + b^2 + c^2) in single precision, as the programs compute it;
+// where the single sum overflows or underflows (components past about
+// 1.8E19 or below 1E-19) in double, so that a length a single holds is
+// never infinite or zero.
+float RootSumOfSquares(float a, float b, float c = 0);
+inline float Length(Vec3 v) { return RootSumOfSquares(v.x, v.y, v.z); }
 
 // a / b, or 0 when b is 0 (an axis or a scale without extent).
 inline float Ratio(float a, float b) { return b == 0 ? 0 : a / b; }
@@ -40,7 +45,8 @@ struct PolarR {
 
 // (dec, inc, m) -> (x, y, z).
 Vec3 ToCartesian(float dec, float inc, float m);
-// The zero vector is (0, 0); a vertical one has declination 0.
+// The zero vector is (0, 0); a vertical one has declination 0. Any other
+// vector, however small or large, has a direction.
 Direction ToPolar(Vec3 v);
 // As ToPolar, with the length (0 for the zero vector).
 PolarR ToPolarR(Vec3 v);

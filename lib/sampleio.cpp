@@ -155,6 +155,14 @@ template <class IsStep>
 
 bool AnyLine(std::string_view) { return true; }
 
+// A value a reader computes from the numbers of a line (emu/cc to A/m, a
+// magnetization times the volume): past a single it is an overflow, as
+// BASIC had it, never an infinite step.
+float Finite(float value) {
+  if (!std::isfinite(value)) throw RunTimeError(err::kOverflow);
+  return value;
+}
+
 // The step the next data line fills.
 Step& NextStep(StepTable& t, LineReader& lines) {
   if (t.count == t.capacity()) TooManySteps(lines, t.capacity(), AnyLine);
@@ -229,8 +237,8 @@ void WriteSample(const fs::path& file, const StepTable& t) {
   ReplaceWhole(file, text);
 }
 
-void WriteNewSample(const fs::path& file, const SampleHeader& h) {
-  CreateNew(file, HeaderText(h, kNewHeadings));
+void WriteNewSample(const fs::path& file, const SampleHeader& h, const WriteBytes& write) {
+  CreateNew(file, HeaderText(h, kNewHeadings), write);
 }
 
 void AppendStep(const fs::path& file, const Step& s, const WriteBytes& write) {
@@ -308,7 +316,7 @@ void ReadSantaCruz(std::istream& in, const std::string& name, StepTable& t) {
     s.ig = ColumnValue(line, 36, 40);
     s.ds = ColumnValue(line, 42, 46);
     s.is = ColumnValue(line, 48, 52);
-    s.mag = 1000 * ColumnValue(line, 54, 62);
+    s.mag = Finite(1000 * ColumnValue(line, 54, 62));
     s.a95 = ColumnValue(line, 64, 67);
     s.comment = Columns(line, 68, static_cast<int>(line.size()));
     s.x = s.y = s.z = 0;
@@ -353,8 +361,9 @@ void ReadHeaderLayout(std::istream& in, int protocol, StepTable& t) {
     Step& s = NextStep(t, lines);
     const Fields f = SplitFields(line, 3, true);
     s.name = f.word.size() > 4 ? f.word.substr(f.word.size() - 4) : f.word;
-    const Vec3 v = protocol == 4 ? ToCartesian(f.numbers[0], f.numbers[1], f.numbers[2] * h.volume)
-                                 : Vec3{f.numbers[0], f.numbers[1], f.numbers[2]};
+    const Vec3 v = protocol == 4
+                       ? ToCartesian(f.numbers[0], f.numbers[1], Finite(f.numbers[2] * h.volume))
+                       : Vec3{f.numbers[0], f.numbers[1], f.numbers[2]};
     s.x = v.x;
     s.y = v.y;
     s.z = v.z;

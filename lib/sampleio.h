@@ -3,7 +3,8 @@
 //
 // Readers take CR LF or LF line ends, stop at a DOS end-of-file mark and
 // pass over blank lines. A header cut short throws RunTimeError 62; more
-// steps than the table holds throw 9 with the steps read so far kept.
+// steps than the table holds throw 9 with the steps read so far kept, and
+// so does a magnetization or moment computed past a single with 6.
 // Unreadable numbers read as 0.
 #pragma once
 
@@ -41,8 +42,10 @@ std::string StepLine(const Step& step);
 // file in the same folder first, so a failure never loses the old file.
 void WriteSample(const std::filesystem::path& file, const StepTable& table);
 // Creates the file of a new sample: the three header lines, no step.
-// An existing file is never overwritten (error 58).
-void WriteNewSample(const std::filesystem::path& file, const SampleHeader& header);
+// An existing file is never overwritten (error 58); a failed write leaves
+// no file (qx::CreateNew).
+void WriteNewSample(const std::filesystem::path& file, const SampleHeader& header,
+                    const WriteBytes& write = SystemWrite);
 // Appends one step line, whole or not at all, closing the file at once.
 void AppendStep(const std::filesystem::path& file, const Step& step,
                 const WriteBytes& write = SystemWrite);

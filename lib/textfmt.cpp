@@ -325,13 +325,39 @@ std::string FieldLimit(double value, std::size_t width) {
   return value < 0 ? "-" + std::string(width - 1, '9') : std::string(width, '9');
 }
 
-// `value` with `digits` significant digits: "1.2E6", "3E-5".
-std::string ShortExponentForm(double value, int digits) {
+// `value` rounded to `digits` significant digits, as d.ddd x 10^exponent.
+struct Significant {
+  bool negative = false;
+  std::string digits;
+  int exponent = 0;
+};
+
+Significant SignificantDigits(double value, int digits) {
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*E", digits - 1, value);
+  std::snprintf(buf, sizeof buf, "%.*E", digits - 1, std::fabs(value));
   const std::string text = buf;
   const auto e = text.find('E');
-  return text.substr(0, e) + "E" + std::to_string(std::stoi(text.substr(e + 1)));
+  Significant s;
+  s.negative = value < 0;
+  s.digits = text.substr(0, 1) + (e > 1 ? text.substr(2, e - 2) : "");
+  s.exponent = std::stoi(text.substr(e + 1));
+  return s;
+}
+
+std::string WithExponent(const Significant& s, const std::string& mantissa, int exponent) {
+  return (s.negative ? "-" : "") + mantissa + "E" + std::to_string(exponent);
+}
+
+// "1.2E6", "3E-5": one digit before the point.
+std::string PointExponentForm(const Significant& s) {
+  const std::string rest = s.digits.substr(1);
+  return WithExponent(s, s.digits.substr(0, 1) + (rest.empty() ? "" : "." + rest), s.exponent);
+}
+
+// "123E4", "12E-6": every digit before the exponent, which holds more digits
+// in a narrow column when no point is needed.
+std::string WholeExponentForm(const Significant& s) {
+  return WithExponent(s, s.digits, s.exponent - static_cast<int>(s.digits.size()) + 1);
 }
 
 // The nearest text of `value` in `width` characters, with at most
@@ -347,10 +373,22 @@ std::string NarrowForm(double value, std::size_t width, int decimals) {
 }  // namespace
 
 std::string ExponentField(double value, std::size_t width) {
-  for (int digits = static_cast<int>(width); digits >= 1; --digits)
-    if (const std::string text = ShortExponentForm(value, digits); text.size() <= width)
-      return PadLeft(text, width);
-  return "";
+  if (!std::isfinite(value)) throw RunTimeError(err::kOverflow);
+  // The form a reader gets the nearest value back from; of equally near
+  // ones the first, so the point forms with the most digits come first.
+  std::string best;
+  double best_error = 0;
+  for (const auto form : {PointExponentForm, WholeExponentForm})
+    for (int digits = static_cast<int>(width); digits >= 1; --digits) {
+      const std::string text = form(SignificantDigits(value, digits));
+      if (text.size() > width) continue;
+      const double error = std::fabs(std::strtod(text.c_str(), nullptr) - value);
+      if (best.empty() || error < best_error) {
+        best = text;
+        best_error = error;
+      }
+    }
+  return best.empty() ? best : PadLeft(best, width);
 }
 
 std::string FixedField(float value, std::string_view picture) {

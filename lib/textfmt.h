@@ -73,16 +73,18 @@ std::string UsingEach(std::string_view picture, std::span<const UsingValue> valu
 // fixed-point field ("###.#", "##") or one exponent field ("##.##^^^^").
 // A value too wide for a fixed-point field keeps the width and the nearest
 // value a reader gets back: fewer decimals (" 1235" for "###.#"), then a
-// short exponent form ("1.2E6", "2.50E7"), then the largest value the field
-// holds ("99", "-9999"). A value too wide for an exponent field holds the
-// largest value. A value that is not finite throws RunTimeError 6, so that
-// nothing is written.
+// short exponent form (ExponentField: "123E4", "-33E3", "2.50E7"), then the
+// largest value the field holds ("99", "-9999"). A value too wide for an
+// exponent field holds the largest value. A value that is not finite throws
+// RunTimeError 6, so that nothing is written.
 std::string FixedField(float value, std::string_view picture);
 
 // `value` in `width` characters, right-aligned, in the short exponent form
-// of FixedField ("1.2E6", "2.50E7", "3E-5": no "+" or leading zeros in the
-// exponent) with as many significant digits as fit; empty when not even
-// one digit fits.
+// of FixedField (no "+" or leading zeros in the exponent) that a reader gets
+// the nearest value back from: one digit before a point ("1.23E-2",
+// "2.50E7", "3E-5"), or, where that holds fewer digits, all of them before
+// the exponent ("123E4" for 1234567 in 5 columns); empty when not even one
+// digit fits. A value that is not finite throws RunTimeError 6.
 std::string ExponentField(double value, std::size_t width);
 
 }  // namespace qx

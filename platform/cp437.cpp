@@ -78,10 +78,24 @@ std::string Cp437ToUtf8(std::string_view text) {
 
 int Utf8SequenceLength(unsigned char lead) {
   if (lead < 0x80) return 1;
-  if ((lead & 0xE0) == 0xC0) return 2;
-  if ((lead & 0xF0) == 0xE0) return 3;
-  if ((lead & 0xF8) == 0xF0) return 4;
-  return 0;
+  if (lead < 0xC2) return 0;
+  if (lead < 0xE0) return 2;
+  if (lead < 0xF0) return 3;
+  return lead < 0xF5 ? 4 : 0;
+}
+
+bool Utf8Continues(std::string_view prefix, unsigned char next) {
+  if (prefix.empty()) return false;
+  const auto lead = static_cast<unsigned char>(prefix[0]);
+  if (static_cast<int>(prefix.size()) >= Utf8SequenceLength(lead)) return false;
+  unsigned char low = 0x80, high = 0xBF;
+  if (prefix.size() == 1) {
+    if (lead == 0xE0) low = 0xA0;       // overlong below U+0800
+    else if (lead == 0xED) high = 0x9F;  // the surrogates
+    else if (lead == 0xF0) low = 0x90;   // overlong below U+10000
+    else if (lead == 0xF4) high = 0x8F;  // past U+10FFFF
+  }
+  return next >= low && next <= high;
 }
 
 std::optional<char32_t> DecodeUtf8(std::string_view seq) {
@@ -89,11 +103,10 @@ std::optional<char32_t> DecodeUtf8(std::string_view seq) {
   const auto lead = static_cast<unsigned char>(seq[0]);
   const int n = Utf8SequenceLength(lead);
   if (n == 0 || static_cast<int>(seq.size()) != n) return std::nullopt;
-  if (n == 1) return lead;
-  char32_t cp = lead & (0x7F >> n);
-  for (int i = 1; i < n; ++i) {
+  char32_t cp = n == 1 ? lead : lead & (0x7F >> n);
+  for (std::size_t i = 1; i < seq.size(); ++i) {
     const auto c = static_cast<unsigned char>(seq[i]);
-    if ((c & 0xC0) != 0x80) return std::nullopt;
+    if (!Utf8Continues(seq.substr(0, i), c)) return std::nullopt;
     cp = (cp << 6) | (c & 0x3F);
   }
   return cp;
@@ -104,17 +117,16 @@ std::string Utf8ToCp437(std::string_view text) {
   out.reserve(text.size());
   std::size_t i = 0;
   while (i < text.size()) {
-    const int n = Utf8SequenceLength(static_cast<unsigned char>(text[i]));
-    if (n > 1 && i + n <= text.size()) {
-      if (auto cp = DecodeUtf8(text.substr(i, n))) {
-        const int c = UnicodeToCp437(*cp);
-        out += c < 0 ? '?' : static_cast<char>(c);
-        i += n;
-        continue;
-      }
-    }
-    out += text[i];  // plain ASCII, or a byte that is already code page 437
-    ++i;
+    // The lead byte and what continues it: one character, or one piece of
+    // bad UTF-8.
+    std::size_t end = i + 1;
+    while (end < text.size() &&
+           Utf8Continues(text.substr(i, end - i), static_cast<unsigned char>(text[end])))
+      ++end;
+    const auto cp = DecodeUtf8(text.substr(i, end - i));
+    const int c = cp ? UnicodeToCp437(*cp) : -1;
+    out += c < 0 ? kReplacement : static_cast<char>(c);
+    i = end;
   }
   return out;
 }

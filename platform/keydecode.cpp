@@ -1,5 +1,7 @@
 #include "platform/keydecode.h"
 
+#include <algorithm>
+
 #include "platform/console.h"
 #include "platform/cp437.h"
 
@@ -44,6 +46,10 @@ std::string FromScan(int scan) {
   return scan < 0 ? std::string() : keys::Extended(static_cast<unsigned char>(scan));
 }
 
+// No key has a number past 24: a longer one is held here, unknown, so that
+// the digits of a sequence can never overflow.
+constexpr int kLargestNumber = 1000;
+
 // After "\e[": parameters and a final byte.
 int DecodeCsi(const ByteSource& next) {
   int c = next(false);
@@ -55,11 +61,28 @@ int DecodeCsi(const ByteSource& next) {
   bool in_first = true;
   while (c >= 0 && ((c >= '0' && c <= '9') || c == ';')) {
     if (c == ';') in_first = false;
-    else if (in_first) first = first * 10 + (c - '0');
+    else if (in_first) first = std::min(first * 10 + (c - '0'), kLargestNumber);
     c = next(false);
   }
   if (c == '~') return ScanOfNumber(first);
   return c < 0 ? -1 : ScanOfLetter(static_cast<char>(c));
+}
+
+// The character a UTF-8 sequence from `lead` on stands for. A byte that
+// does not continue the sequence ends it as bad UTF-8 and is left in
+// `held` for the next keystroke.
+std::string Utf8Key(const ByteSource& next, int lead, int& held) {
+  std::string seq(1, static_cast<char>(lead));
+  while (static_cast<int>(seq.size()) < Utf8SequenceLength(static_cast<unsigned char>(lead))) {
+    const int b = next(false);
+    if (b < 0) break;
+    if (!Utf8Continues(seq, static_cast<unsigned char>(b))) {
+      held = b;
+      break;
+    }
+    seq += static_cast<char>(b);
+  }
+  return Utf8ToCp437(seq);
 }
 
 }  // namespace
@@ -86,16 +109,7 @@ std::string DecodeKey(const ByteSource& next, int& held) {
       if (!key.empty()) return key;
       continue;  // a sequence we do not know: not a key
     }
-    const int n = Utf8SequenceLength(static_cast<unsigned char>(c));
-    if (n <= 1) return std::string(1, static_cast<char>(c));
-    std::string seq(1, static_cast<char>(c));
-    for (int i = 1; i < n; ++i) {
-      const int b = next(false);
-      if (b < 0) break;
-      seq += static_cast<char>(b);
-    }
-    const std::string converted = Utf8ToCp437(seq);
-    return converted.substr(0, 1);
+    return Utf8Key(next, c, held);
   }
 }
 

@@ -14,7 +14,8 @@ using ByteSource = std::function<int(bool wait)>;
 
 // One keystroke: a code page 437 character, "\0" + scan code for an extended
 // key, or "" at the end of input. UTF-8 sequences become their code page 437
-// character; sequences the table does not know are skipped.
+// character, bad UTF-8 becomes "?"; escape sequences the table does not know
+// are skipped.
 //
 // ESC followed by a byte that starts no sequence is the Escape key, and that
 // byte belongs to the next keystroke: it is left in `held` (-1: none), which

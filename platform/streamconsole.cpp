@@ -65,6 +65,10 @@ std::string StreamConsole::ReadLine() {
   if (c < 0 && text.empty()) throw EndOfInput();
   if (!text.empty() && text.back() == '\r') text.pop_back();
   text = Utf8ToCp437(text);
+  // A control byte in a line would end or cut the line of a file it is
+  // written to: it is a blank, on the screen and in the answer.
+  for (char& ch : text)
+    if (IsControlByte(ch)) ch = ' ';
   Print(text);
   NewLine();
   return text;

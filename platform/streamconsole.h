@@ -23,7 +23,8 @@ class StreamConsole : public Console {
   int Column() const override { return column_; }
   int Row() const override { return row_; }
 
-  // Takes the next input line (CR LF or LF) and echoes it with its line end.
+  // Takes the next input line (CR LF or LF), its control bytes made blanks,
+  // and echoes it with its line end.
   std::string ReadLine() override;
   // Takes the next byte; a line end is Enter, escape sequences are extended keys.
   std::string ReadKey() override;

@@ -101,11 +101,6 @@ void InstallRestoreHooks() {
   static_cast<void>(installed);
 }
 
-bool IsControl(char c) {
-  const auto u = static_cast<unsigned char>(c);
-  return u < 32 || u == 127;
-}
-
 // A keystroke as the PC keyboard gave it: Enter is 13 whatever the
 // terminal sends, the Backspace key is 8; Ctrl-D ends the input.
 std::string AsPcKey(const std::string& key) {
@@ -287,8 +282,9 @@ std::string TerminalConsole::ReadLine() {
       }
     } else if (c == 21) {  // Ctrl-U erases the whole line
       for (; !line.empty(); line.pop_back()) EraseLastCharacter();
-    } else if (IsControl(c)) {
-      // Escape, Tab and the other control keys do nothing here.
+    } else if (IsControlByte(c)) {
+      // Escape, Tab and the other control keys do nothing here, so that no
+      // control byte reaches the line.
     } else if (line.size() < kMaxLine) {
       line += c;
       Print(key);

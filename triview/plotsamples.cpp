@@ -1,22 +1,21 @@
 #include "triview/plotsamples.h"
 
-#include <filesystem>
 #include <sstream>
 
 #include "diagrams/panel.h"
 #include "diagrams/susceptibility.h"
 #include "lib/errors.h"
 #include "lib/loader.h"
+#include "lib/plotfiles.h"
 #include "lib/screentext.h"
 #include "platform/dirlist.h"
+#include "render/companion.h"
 #include "triview/page.h"
 #include "triview/questions.h"
 #include "triview/suscnames.h"
 
 namespace triview {
 namespace {
-
-namespace fs = std::filesystem;
 
 struct Tally {
   int written = 0, skipped = 0;
@@ -38,26 +37,12 @@ std::string PageText(TriviewState& s, std::time_t when) {
   return file.str();
 }
 
-// Writes the page whole over the file of that name in any case; a failure
-// names the file in its detail.
-void WritePage(qx::FolderIndex& folder, const std::string& name, const std::string& text,
-               const PlotOutput& output, const std::string& more = "") {
-  const fs::path file = folder.Resolve(name + ".HPG");
-  try {
-    std::error_code ec;
-    fs::create_directories(file.parent_path(), ec);  // a failure shows when the file is written
-    qx::ReplaceWhole(file, text, output.write);
-  } catch (const qx::RunTimeError& e) {
-    throw qx::RunTimeError(e.number(), "Not written: " + file.string() + "." + more);
-  }
-}
-
 void PlotOneByOne(qx::Console& c, TriviewState& s, const PlotOutput& output) {
   while (qx::ReadInFile(c, s.files, s.table, qx::ReadMode::kAsk) != qx::SampleChoice::kMenu) {
-    const std::string name = AskPlotName(c, s.files.sample);
+    const std::string name = qx::AskPlotName(c, s.files.sample);
     const std::string text = PageText(s, output.now());
     qx::FolderIndex folder(s.plot_folder);  // files come and go between two questions
-    WritePage(folder, name, text, output);
+    qx::render::WriteCompanionDocuments(c, qx::WritePlotFile(folder, name, text, output.write));
   }
 }
 
@@ -89,7 +74,8 @@ void PlotAll(qx::Console& c, TriviewState& s, const PlotOutput& output) {
       ++tally.skipped;
       continue;
     }
-    WritePage(folder, s.files.sample, text, output, " " + tally.Text());
+    qx::render::WriteCompanionDocuments(
+        c, qx::WritePlotFile(folder, s.files.sample, text, output.write, " " + tally.Text()));
     ++tally.written;
   }
   c.PrintLine(tally.Text());

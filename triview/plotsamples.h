@@ -2,22 +2,13 @@
 // time or taken in turn from the list (do-all).
 #pragma once
 
-#include <ctime>
-#include <functional>
-#include <string>
-
 #include "platform/console.h"
-#include "lib/fileio.h"
+#include "lib/plotfiles.h"
 #include "triview/state.h"
 
 namespace triview {
 
-// How a page reaches the disk, and the clock of the page dates; tests
-// give their own.
-struct PlotOutput {
-  qx::WriteBytes write = qx::SystemWrite;
-  std::function<std::time_t()> now = [] { return std::time(nullptr); };
-};
+using qx::PlotOutput;
 
 // The title, then sample after sample until the user asks for the menu or
 // the list has no more files. Each page is drawn in memory and written

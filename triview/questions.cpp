@@ -6,8 +6,6 @@
 namespace triview {
 namespace {
 
-constexpr std::size_t kNameLength = 8;
-
 void ShowPlotMenu(qx::Console& c) {
   c.PrintLine("What do you want to plot:");
   c.PrintLine("All (0): Zijderveld Core, Geo, Strati; Stereograph Geo, Strati; Intensity");
@@ -42,11 +40,6 @@ void AskSusceptibilityFolder(qx::Console& c, std::string& folder) {
   folder = qx::FolderAnswer(folder);
 }
 
-void AskPlotFolder(qx::Console& c, std::string& folder) {
-  qx::AskString(c, "Path for plot files [.HPG] ('.' for local directory)", folder);
-  folder = qx::FolderAnswer(folder);
-}
-
 void AskPlotChoice(qx::Console& c, PlotChoice& plot) {
   c.NewLine();
   ShowPlotMenu(c);
@@ -66,15 +59,6 @@ bool AskDoAll(qx::Console& c, const std::string& suffix) {
   std::string all = "N";
   qx::AskYesNoKey(c, "", all);
   return all == "O";
-}
-
-std::string AskPlotName(qx::Console& c, const std::string& sample) {
-  for (;;) {
-    std::string name = sample;
-    qx::AskString(c, "File name .HPG", name);
-    if (name.size() <= kNameLength) return name;
-    c.PrintLine("Less than 8 characters");
-  }
 }
 
 }  // namespace triview

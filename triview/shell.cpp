@@ -1,9 +1,7 @@
 #include "triview/shell.h"
 
 #include "lib/errors.h"
-#include "lib/qxfiles.h"
-#include "lib/rinput.h"
-#include "lib/screentext.h"
+#include "lib/plotfiles.h"
 #include "platform/clock.h"
 #include "triview/questions.h"
 #include "triview/suscnames.h"
@@ -11,39 +9,17 @@
 namespace triview {
 
 void PrintBanner(qx::Console& c) {
-  c.Colour(qx::colours::kBrown);
-  qx::PrintFramedBanner(c, {
-      "",
-      "        T R I V I E W                     version 3.3  14/VI/1995     ",
-      "        -------------",
-      "",
-      "        Plotting of Zijderveld Diagrams, Stereographs and",
-      "        Intesnity plots.  Produces .HPG files in HPGL.",
-      "",
-      "        QX for Linux: the dialogues, files and numbers of the PC",
-      "        programs, on any terminal.  Free for every paleomagnetic",
-      "        laboratory.",
-      "",
-      "        The QX developers",
-      "        README.md: a tour of the seven programs, and what differs",
-      "        from the PC versions.",
-      "",
-  });
+  qx::PrintPlotBanner(c, "        T R I V I E W                     version 3.3  14/VI/1995     ",
+                      "        -------------");
 }
 
 void StartUp(qx::Console& c, TriviewState& s) {
-  s.files.protocol = 1;
-  s.files.suffix = "QXD";
-  try {
-    qx::ChooseStartProtocol(c, s.files);
-  } catch (const qx::RunTimeError& e) {  // too many files: the list holds the first 500
-    qx::ShowError(c, e);
-  }
+  qx::ChooseSampleFiles(c, s.files);
   if (s.files.suffix == "QXD") {
     AskSusceptibilityFolder(c, s.susceptibility_folder);
     s.susceptibility_names = ScanSusceptibilityNames(c, s.files, s.susceptibility_folder);
   }
-  AskPlotFolder(c, s.plot_folder);
+  qx::AskPlotFolder(c, s.plot_folder);
 }
 
 void PlotLoop(qx::Console& c, TriviewState& s, const PlotOutput& output) {
@@ -52,10 +28,7 @@ void PlotLoop(qx::Console& c, TriviewState& s, const PlotOutput& output) {
       AskPlotChoice(c, s.plot);
       s.do_all = AskDoAll(c, s.files.suffix);
       PlotSamples(c, s, output);
-      if (s.do_all) return;
-      std::string quit = "N";
-      qx::AskYesNo(c, "Quit?", quit);
-      if (quit != "N") return;
+      if (s.do_all || qx::AskQuit(c)) return;
     } catch (const qx::RunTimeError& e) {
       qx::ShowError(c, e);
     }

@@ -132,6 +132,7 @@ TEST(DirectionFormatTest, ErrorColumnsByTheAlpha95Field) {
       {"S      DirFish T100-T400  4 360.0 -89.9   7.3  12.3   25.3 12.5", 25.3f, 12.5f},
       {"S      Dir Kir T200-T400  3 360.0 -89.9   7.3  12.3   2.1       c", 0, 2.1f},
       {"S      DirFish T100-T400  4 360.0 -89.9   7.3  12.3   25.3  0.0 c", 0, 25.3f},
+      {"S      DirFish T100-T400  4 360.0 -89.9   7.3  12.3   25.3 3E55 c", 0, 25.3f},  // past a single
       {"S      Dir Kir T200-T400  3 360.0", 0, 0},  // a line cut short
   };
   for (const auto& c : cases) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <sstream>
 
+#include "lib/coordsys.h"
 #include "lib/qxutils.h"
 #include "lib/sampleio.h"
 #include "tests/support/scenario.h"
@@ -150,6 +151,19 @@ TEST(LoaderTest, RecomputedStepPassesTheConsistencyCheck) {
     CheckQxd(console, t);
   }
   EXPECT_EQ(out.str(), "");
+}
+
+// A moment whose squares overflow a single still has its magnetization.
+TEST(LoaderTest, LargeMomentsAreRecomputed) {
+  StepTable t;
+  t.header.volume = 1e-5f;
+  t.count = 1;
+  t[1].x = 3e19f;
+  t[1].y = 0;
+  t[1].z = -4e19f;
+  RecomputeStep(t, 1);
+  EXPECT_FLOAT_EQ(t[1].mag, 5e24f);
+  EXPECT_NEAR(t[1].ig, -53.13f, 0.01f);
 }
 
 // The reading of one file through the R command, with a scripted user.
@@ -309,6 +323,34 @@ TEST(LoaderTest, HeaderLayoutStepsAreComputedNeverRead) {
   EXPECT_FLOAT_EQ(r.table[1].mag, 0.5f);
   EXPECT_NEAR(r.table[1].dg, 53.13f, 0.01f);
   EXPECT_NEAR(r.table[1].ds, 53.13f, 0.01f);
+}
+
+// A Santa Cruz sample of more steps than the table holds keeps the steps
+// read, oriented and with their moments: none is drawn at the origin.
+TEST(LoaderTest, SantaCruzSampleTooLongKeepsItsStepsWhole) {
+  TempDir dir;
+  std::string text = "title\r\n\r\nBEDDING   0.0 DIP    0.0\r\n" + std::string(7, '\n');
+  for (int i = 0; i < StepTable::kCoreCapacity + 5; ++i)
+    text += "  SC9      T" + std::to_string(100 + i) + "  231.0  37.6 231.0  37.6 231.0  37.6 2.062E-05  1.1\r\n";
+  WriteFile(dir / "SC9.SRT", text);
+  Reading r;
+  r.files.path = dir.path().string() + "/";
+  r.files.protocol = 2;
+  r.files.suffix = "SRT";
+  r.files.sample = "SC9";
+  int error = 0;
+  r.out = test::Talk("\n\n", [&](Console& console) {
+    error = test::ErrorNumberOf([&] { ReadInFile(console, r.files, r.table, ReadMode::kReread); });
+  });
+  EXPECT_EQ(error, err::kSubscriptOutOfRange);
+  EXPECT_NE(r.out.find("CORE ORIENTATION"), std::string::npos) << r.out;
+  ASSERT_EQ(r.table.count, StepTable::kCoreCapacity);
+  for (int n = 1; n <= r.table.count; ++n) {
+    const PolarR core = ToPolarR(Moment(r.table[n]));
+    EXPECT_NEAR(core.dec, 231.0f, 0.01f) << n;
+    EXPECT_NEAR(core.inc, 37.6f, 0.01f) << n;
+    EXPECT_FLOAT_EQ(core.r, 2.062e-7f) << n;  // J in emu/cc as A/m, times the volume
+  }
 }
 
 TEST(LoaderTest, MissingFileIsFileNotFound) {

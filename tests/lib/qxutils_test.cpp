@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace qx {
 namespace {
@@ -28,6 +29,25 @@ TEST(ToPolar, AxesAndQuadrants) {
   }
   EXPECT_EQ(ToPolarR({0, 0, 0}).r, 0);
   EXPECT_FLOAT_EQ(ToPolarR({3, 0, -4}).r, 5);
+}
+
+// Squares of components below about 1E-19 or above 1.8E19 leave the
+// range of a single; the direction and the length are still there.
+TEST(ToPolar, TinyAndHugeVectorsKeepTheirDirectionAndLength) {
+  struct Case { Vec3 v; float dec, inc, r; };
+  const Case cases[] = {
+      {{0, 1e-30f, 0}, 90, 0, 1e-30f},          {{1e-30f, 0, 1e-30f}, 0, 45, 1.4142136e-30f},
+      {{-1e-25f, 0, 0}, 180, 0, 1e-25f},        {{0, -3e-45f, 0}, 270, 0, 2.8e-45f},
+      {{2e19f, 2e19f, 0}, 45, 0, 2.8284271e19f}, {{1e20f, 0, 1e20f}, 0, 45, 1.4142136e20f},
+      {{3e38f, 0, -3e38f}, 0, -45, std::numeric_limits<float>::infinity()},
+  };
+  for (const Case& c : cases) {
+    const PolarR p = ToPolarR(c.v);
+    EXPECT_NEAR(p.dec, c.dec, 1e-4) << c.v.x << " " << c.v.y << " " << c.v.z;
+    EXPECT_NEAR(p.inc, c.inc, 1e-4) << c.v.x << " " << c.v.y << " " << c.v.z;
+    EXPECT_FLOAT_EQ(p.r, c.r) << c.v.x << " " << c.v.y << " " << c.v.z;
+    EXPECT_FLOAT_EQ(Length(c.v), c.r);
+  }
 }
 
 TEST(ToCartesian, RoundTripsThroughToPolar) {

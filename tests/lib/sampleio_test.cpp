@@ -6,6 +6,7 @@
 #include <limits>
 #include <sstream>
 
+#include "tests/support/diskfull.h"
 #include "tests/support/scenario.h"
 #include "tests/support/scripted.h"
 #include "platform/streamconsole.h"
@@ -157,11 +158,11 @@ TEST(SampleIoTest, HeaderLineKeepsItsColumns) {
        "RT1       a=  0.0   b= -123   s=  0.0   d= -100   v= 123E-6m3  kept as it was", -123, -100,
        123e-6f},
       {-5000, 12345, 12345e-6f,
-       "RT1       a=  0.0   b=-5000   s=  0.0   d=12345   v=1.23E-2m3  kept as it was", -5000, 12345,
-       1.23e-2f},
+       "RT1       a=  0.0   b=-5000   s=  0.0   d=12345   v=1235E-5m3  kept as it was", -5000, 12345,
+       1.235e-2f},
       {-123456, 1234567, 9999.4e-6f,
-       "RT1       a=  0.0   b= -1E5   s=  0.0   d=1.2E6   v=9999E-6m3  kept as it was", -1e5f,
-       1.2e6f, 9999e-6f},
+       "RT1       a=  0.0   b=-12E4   s=  0.0   d=123E4   v=9999E-6m3  kept as it was", -1.2e5f,
+       1.23e6f, 9999e-6f},
       // A volume that rounds to 0.0 units would read back as no volume (1E-05).
       {0, 0, 3e-8f,
        "RT1       a=  0.0   b=  0.0   s=  0.0   d=  0.0   v=3.00E-8m3  kept as it was", 0, 0,
@@ -275,6 +276,19 @@ TEST(SampleIoTest, NewSampleFileHasTheThreeHeaderLines) {
   EXPECT_EQ(h.rest[15], ':');
   EXPECT_THROW(WriteNewSample(dir / "NEW1.QXD", h), RunTimeError);  // never overwritten
   EXPECT_EQ(ReadFile(dir / "NEW1.QXD"), text);
+}
+
+// A disk that fills up while the header is written leaves no file, so that
+// the same sample can be made once there is room again.
+TEST(SampleIoTest, FailedNewSampleLeavesNoFile) {
+  TempDir dir;
+  const auto file = dir / "NEW2.QXD";
+  const SampleHeader h = Header(10, 20, 30, 40, 1e-5f);
+  EXPECT_EQ(test::ErrorNumberOf([&] { WriteNewSample(file, h, test::DiskWithRoomFor(20)); }),
+            err::kDiskFull);
+  EXPECT_FALSE(std::filesystem::exists(file));
+  EXPECT_EQ(test::ErrorNumberOf([&] { WriteNewSample(file, h); }), 0);
+  EXPECT_EQ(ReadFile(file).substr(0, 12), "Round trip\r\n");
 }
 
 TEST(SampleIoTest, AppendedStepsFollowTheHeader) {
@@ -400,6 +414,19 @@ TEST(SampleIoTest, SantaCruzSamplesListedAsTheyComeBack) {
   EXPECT_FLOAT_EQ(t.core(3).ic, 6);
   EXPECT_FLOAT_EQ(t[3].dg, 7);
   EXPECT_FLOAT_EQ(t[3].mag, 1);  // emu/cm3 to A/m
+}
+
+// 2.062E37 emu/cc is past a single in A/m, and so is a moment of 1E30 A/m
+// in 1E30 m3: an overflow, the steps before kept, never an infinite step.
+TEST(SampleIoTest, ValuesComputedPastASingleAreAnOverflow) {
+  std::istringstream srt(SrtHeader() + SrtLine("A", "NRM", 1, 2, 3, 4) + "\r\n" +
+                         SrtLine("A", "T100", 1, 2, 3, 4).substr(0, 53) + "2.062E37\r\n");
+  StepTable t;
+  EXPECT_EQ(test::ErrorNumberOf([&] { ReadSantaCruz(srt, "A       ", t); }), err::kOverflow);
+  EXPECT_EQ(t.count, 1);
+  std::istringstream dat("0 0 0 0 1e30 id\nNRM 10 20 1\nT100 10 20 1e30\n");
+  EXPECT_EQ(test::ErrorNumberOf([&] { ReadHeaderLayout(dat, 4, t); }), err::kOverflow);
+  EXPECT_EQ(t.count, 1);
 }
 
 TEST(SampleIoTest, SantaCruzTablesOverflowWithError9) {

@@ -197,10 +197,11 @@ TEST(FixedFieldTest, ValuesTooWideKeepTheWidthAndTheNearestValue) {
       {999.95f, "###.#", " 1000"},
       {123.456f, "##.##", "123.5"},        // one decimal less is enough
       {12345.6f, "####.#", " 12346"},
-      {1234567, "###.#", "1.2E6"},         // then a short exponent form
+      {1234567, "###.#", "123E4"},         // then the nearest exponent form
       {2.5e7f, "####.#", "2.50E7"},
-      {-12345678, "###.#", " -1E7"},
-      {12345, "##.#", " 1E4"},
+      {-12345678, "###.#", "-12E6"},
+      {-32768.25f, "###.#", "-33E3"},
+      {12345, "##.#", "12E3"},
       {3.4e38f, "##.#", "3E38"},
       {150, "##", "99"},                   // then the largest value the field holds
       {-150, "##", "-9"},
@@ -226,8 +227,9 @@ TEST(FixedFieldTest, ExponentFieldTakesTheDigitsThatFit) {
     double value;
     std::size_t width;
     const char* text;
-  } cases[] = {{0.012345, 7, "1.23E-2"}, {3e-5, 4, "3E-5"}, {2.5e7, 8, "2.5000E7"},
-               {1e-10, 6, " 1E-10"}, {-1e-10, 5, ""}};  // not one digit fits
+  } cases[] = {{0.0123, 7, "1.23E-2"},  {0.012345, 7, "1235E-5"}, {1.234e-5, 5, "12E-6"},
+               {3e-5, 4, "3E-5"},       {2.5e7, 8, "2.5000E7"},   {2.5e7, 6, "2.50E7"},
+               {1e-10, 6, " 1E-10"},    {-1e-10, 5, ""}};  // not one digit fits
   for (const auto& c : cases) EXPECT_EQ(ExponentField(c.value, c.width), c.text) << c.value;
 }
 

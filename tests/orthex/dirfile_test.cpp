@@ -142,7 +142,7 @@ TEST(DirectionLineTest, FieldsHoldTheirWidth) {
   } cases[] = {{12345.6f, "####.#", " 12346"}, {2.5e7f, "####.#", "2.50E7"},
                {123.4f, "##.#", " 123"},      {180, "##.#", " 180"},
                {150, "##", "99"},             {-1234.5f, "###.#", "-1235"},
-               {9999.9f, "####.#", "9999.9"}, {-12345678, "###.#", " -1E7"}};
+               {9999.9f, "####.#", "9999.9"}, {-12345678, "###.#", "-12E6"}};
   for (const auto& c : cases) EXPECT_EQ(qx::FixedField(c.value, c.picture), c.field) << c.value;
 }
 
@@ -156,7 +156,9 @@ TEST(DirectionLineTest, TinyAlpha95StillMarksAFisherLine) {
   const struct {
     float alpha95;
     const char* field;
-  } cases[] = {{0.04f, " .04"}, {0.004f, ".004"}, {3e-5f, "3E-5"}, {0.06f, " 0.1"}};
+  } cases[] = {{0.04f, " .04"},   {0.004f, ".004"}, {3e-5f, "3E-5"},
+               {0.0005f, "5E-4"}, {0.045f, ".045"}, {0.06f, " 0.1"},
+               {-0.01f, "-.01"}};  // not a fit's, but a file's
   for (const auto& c : cases) {
     fit.alpha95 = c.alpha95;
     const std::string line = qx::FormatDirectionLine(DirectionRecordOf("S", steps, fit, ""));

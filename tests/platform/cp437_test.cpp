@@ -49,9 +49,26 @@ TEST(Cp437Test, CharactersOutsideThePageBecomeQuestionMarks) {
   EXPECT_EQ(Utf8ToCp437("\u4E2D\U0001F600x"), "??x");  // three and four bytes
 }
 
-TEST(Cp437Test, BytesThatAreNotUtf8AreKeptAsCodePage437) {
-  EXPECT_EQ(Utf8ToCp437("\xF8" "C"), "\xF8" "C");
-  EXPECT_EQ(Utf8ToCp437("caf\x82"), "caf\x82");
+// Each piece that is not UTF-8 becomes one "?", never a control or a
+// character it does not stand for.
+TEST(Cp437Test, BadUtf8BecomesQuestionMarks) {
+  const struct {
+    const char *bytes, *text;
+  } cases[] = {
+      {"\xF8" "C", "?C"},             {"caf\x82", "caf?"},          // stray bytes
+      {"\xC0\x8A" "x", "??x"},        {"\xC1\xBF", "??"},           // overlong ASCII
+      {"\xE0\x80\xAF", "???"},        {"\xF0\x82\x82\xAC", "????"},  // overlong longer forms
+      {"\xED\xA0\x80", "???"},                                      // a surrogate
+      {"\xF4\x90\x80\x80", "????"},   {"\xF5\x80", "??"},           // past U+10FFFF
+      {"\xE2\x82" "A", "?A"},         {"\xC3", "?"},                // cut short
+      {"\xC3\xA9\xA9", "\x82?"},                                    // one byte too many
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(Utf8ToCp437(c.bytes), c.text) << testing::PrintToString(std::string(c.bytes));
+  EXPECT_FALSE(DecodeUtf8("\xC0\x8A"));
+  EXPECT_FALSE(DecodeUtf8("\xED\xBF\xBF"));
+  EXPECT_EQ(DecodeUtf8("\xF4\x8F\xBF\xBF"), U'\U0010FFFF');
+  EXPECT_EQ(DecodeUtf8("\xE0\xA0\x80"), U'\u0800');
 }
 
 }  // namespace

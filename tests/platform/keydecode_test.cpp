@@ -68,6 +68,23 @@ TEST(KeyDecodeTest, UnknownSequenceIsSkipped) {
   EXPECT_EQ(DecodeAll("\x1b[Zy"), std::vector<std::string>{"y"});
 }
 
+// A number too long for any key is an unknown sequence, however many digits
+// it has: 4294967301 would wrap round to 5, Page Up.
+TEST(KeyDecodeTest, LongNumbersAreUnknownSequences) {
+  EXPECT_EQ(DecodeAll("\x1b[99999999999~x"), std::vector<std::string>{"x"});
+  EXPECT_EQ(DecodeAll("\x1b[4294967301~y"), std::vector<std::string>{"y"});
+  EXPECT_EQ(DecodeAll("\x1b[" + std::string(5000, '9') + "~z"), std::vector<std::string>{"z"});
+}
+
+// Bad UTF-8 is one "?" a key; the byte that ended it is the next key.
+TEST(KeyDecodeTest, BadUtf8IsAQuestionMark) {
+  EXPECT_EQ(DecodeAll("\xC0\x8A"), (std::vector<std::string>{"?", "?"}));
+  EXPECT_EQ(DecodeAll("\xE2\x82\r"), (std::vector<std::string>{"?", "\r"}));
+  EXPECT_EQ(DecodeAll("\xED\xA0\x80"), (std::vector<std::string>{"?", "?", "?"}));
+  EXPECT_EQ(DecodeAll("\xC3\x1b[A"),
+            (std::vector<std::string>{"?", keys::Extended(keys::kUp)}));
+}
+
 TEST(KeyDecodeTest, EndOfInputIsEmpty) {
   EXPECT_TRUE(DecodeAll("").empty());
 }

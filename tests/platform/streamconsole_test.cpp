@@ -76,6 +76,15 @@ TEST_F(StreamConsoleTest, ReadLineEchoesTheLineWithItsEnd) {
   EXPECT_EQ(out(), "Sample? ab12\nOrthex\n45\xC2\xB0\n");
 }
 
+// A comment with a control byte in it would cut its line of a file in two:
+// every control byte of a line, typed as it is or as UTF-8, is a blank.
+TEST_F(StreamConsoleTest, ControlBytesInALineAreBlanks) {
+  Script(std::string("a\rb\x1a" "c\td\x7f\0e\n" "f\xC0\x8Ag\xE2\x98\xBAh\n", 20));
+  EXPECT_EQ(console_.ReadLine(), "a b c d  e");
+  EXPECT_EQ(console_.ReadLine(), "f??g h");  // overlong LF, a smiling face
+  EXPECT_EQ(out(), "a b c d  e\nf??g h\n");
+}
+
 TEST_F(StreamConsoleTest, ReadLineTakesALastLineWithoutEnd) {
   Script("\nlast");
   EXPECT_EQ(console_.ReadLine(), "");
@@ -90,6 +99,11 @@ TEST_F(StreamConsoleTest, ReadKeyTakesOneByteAndEchoesNothing) {
   for (const std::string& key : expected) EXPECT_EQ(console_.ReadKey(), key);
   EXPECT_THROW(console_.ReadKey(), EndOfInput);
   EXPECT_EQ(out(), "");
+}
+
+TEST_F(StreamConsoleTest, ControlKeysStayKeys) {
+  Script("\t\b\x1b\x7f");
+  for (const char* key : {"\t", "\b", "\x1b", "\x7f"}) EXPECT_EQ(console_.ReadKey(), key);
 }
 
 TEST_F(StreamConsoleTest, KeyThenLineAsScenarioScriptsHaveThem) {

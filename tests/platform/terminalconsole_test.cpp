@@ -77,6 +77,13 @@ TEST_F(TerminalConsoleBytesTest, ReadLineEditsEchoesAndConvertsUtf8) {
   EXPECT_EQ(pty_.Written(), "xy\b \b\b \bz\r\n");
 }
 
+// An overlong line feed is bad UTF-8, not the end of the line.
+TEST_F(TerminalConsoleBytesTest, ReadLineTakesNoControlByte) {
+  pty_.Type("a\xC0\x8A" "b\x1a\xE2\x98\xBA" "c\r");
+  EXPECT_EQ(console_->ReadLine(), "a??bc");
+  EXPECT_EQ(pty_.Written(), "a??bc\r\n");
+}
+
 TEST_F(TerminalConsoleBytesTest, BackspaceGoesBackOverAWrappedLine) {
   console_->Print(std::string(79, '-'));
   pty_.Type("ab\x7f\x7f\r");

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/plotscenario.h"
 #include "tests/support/scenario.h"
 #include "tests/support/scenariotable.h"
 
@@ -43,22 +44,7 @@ std::string ManySteps(int steps) {
   return text;
 }
 
-struct PlotCheck {
-  std::string file;  // under PLOT/
-  std::vector<std::string> has{}, lacks{};
-};
-
-struct Case {
-  const char* name;
-  std::vector<std::pair<std::string, std::string>> files;  // written before the run
-  std::string input;
-  std::vector<std::string> shown, absent;
-  std::vector<PlotCheck> plots{};
-  std::vector<std::string> no_plots{};  // not under PLOT/
-  bool ends = false;                    // the output ends with the last shown piece
-};
-
-void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+using Case = qx::test::PlotScenario;
 
 std::vector<std::pair<std::string, std::string>> Copies(const std::string& example,
                                                         std::initializer_list<const char*> names) {
@@ -189,64 +175,25 @@ std::vector<Case> Cases() {
 class TriviewScenario : public ::testing::TestWithParam<Case> {};
 
 TEST_P(TriviewScenario, ShowsAndWritesWhatTheUserExpects) {
-  const Case& c = GetParam();
-  TempDir dir;
-  for (const auto& [name, content] : c.files) {
-    fs::create_directories((dir / name).parent_path());
-    WriteFile(dir / name, content);
-  }
-  const auto r = qx::test::Run(QX_BIN_TRIVIEW, c.input, {.cwd = dir.path()});
-  EXPECT_EQ(r.status, 0) << r.err;
-  qx::test::ExpectInOrder(r.out, c.shown);
-  for (const std::string& piece : c.absent) EXPECT_FALSE(Has(r.out, piece)) << piece;
-  if (c.ends) {
-    EXPECT_TRUE(r.out.ends_with(c.shown.back())) << r.out;
-  }
-  for (const PlotCheck& p : c.plots) {
-    const fs::path file = dir / "PLOT" / p.file;
-    ASSERT_TRUE(fs::exists(file)) << p.file << "\n" << r.out;
-    const std::string plot = ReadFile(file);
-    for (const std::string& piece : p.has) EXPECT_TRUE(Has(plot, piece)) << p.file << ": " << piece;
-    for (const std::string& piece : p.lacks) EXPECT_FALSE(Has(plot, piece)) << p.file << ": " << piece;
-  }
-  for (const std::string& name : c.no_plots)
-    EXPECT_FALSE(fs::exists(dir / "PLOT" / name)) << name;
-  // Nothing half-written stays beside the plots.
-  std::error_code ec;
-  for (const auto& entry : fs::directory_iterator(dir / "PLOT", ec))
-    EXPECT_FALSE(entry.path().filename().string().starts_with(".")) << entry.path();
+  qx::test::RunPlotScenario(QX_BIN_TRIVIEW, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TriviewScenario, ::testing::ValuesIn(Cases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TriviewProgram, BannerOfNineteenFramedLines) {
-  const auto r = qx::test::RunInFreshFolder(QX_BIN_TRIVIEW, "");
-  EXPECT_EQ(r.status, 0);
-  const auto lines = qx::test::Lines(r.out);
-  ASSERT_GT(lines.size(), 19u);
-  for (int i : {0, 1, 17, 18}) EXPECT_EQ(lines[i], std::string(72, '@')) << i;
-  for (int i = 2; i < 17; ++i) {
-    ASSERT_EQ(lines[i].size(), 72u) << i;
-    EXPECT_TRUE(lines[i].starts_with("@") && lines[i].ends_with("@")) << i;
-  }
+  const auto lines = qx::test::PlotBannerOf(QX_BIN_TRIVIEW);
+  ASSERT_EQ(lines.size(), 19u);
   EXPECT_EQ(lines[3].find("T R I V I E W"), 9u);
   EXPECT_EQ(lines[3].find("version 3.3  14/VI/1995"), 43u);  // column 44
   EXPECT_TRUE(lines[3].ends_with("1995     @"));
   EXPECT_EQ(lines[4], "@        -------------" + std::string(49, ' ') + "@");
-  EXPECT_EQ(lines[5], "@" + std::string(70, ' ') + "@");
-  EXPECT_EQ(lines[6].substr(0, 58), "@        Plotting of Zijderveld Diagrams, Stereographs and");
-  EXPECT_EQ(lines[7].substr(0, 55), "@        Intesnity plots.  Produces .HPG files in HPGL.");
 }
 
 TEST(TriviewProgram, TheEndOfInputAtAnyQuestionEndsTheProgram) {
   TempDir dir;
   WriteFile(dir / "TH01.QXD", Example("TH01.QXD"));
-  const std::string script = kStart + "0\n1YNTH01\nNAME\nM\nN\n7\nYY";
-  for (std::size_t cut = 0; cut < script.size(); ++cut) {
-    const auto r = qx::test::Run(QX_BIN_TRIVIEW, script.substr(0, cut), {.cwd = dir.path()});
-    EXPECT_EQ(r.status, 0) << "cut at " << cut << "\n" << r.out << r.err;
-  }
+  qx::test::ExpectEveryCutEnds(QX_BIN_TRIVIEW, dir.path(), kStart + "0\n1YNTH01\nNAME\nM\nN\n7\nYY");
 }
 
 }  // namespace
