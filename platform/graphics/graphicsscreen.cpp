@@ -15,7 +15,7 @@ GraphicsScreen::GraphicsScreen(ScreenMode mode) : frame_(mode), raster_(frame_),
 }
 
 void GraphicsScreen::SelectMode(ScreenMode mode) {
-  frame_ = Framebuffer(mode);
+  frame_.SelectMode(mode);
   grid_.Reset();
   raster_.Clear();
   // The mode's own colour; a back end's text console keeps its colour.

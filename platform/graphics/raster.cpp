@@ -20,32 +20,6 @@ bool Finite(float a, float b) { return std::isfinite(a) && std::isfinite(b); }
 
 }  // namespace
 
-void Raster::Plot(long x, long y) {
-  frame_.Plot(static_cast<int>(x), static_cast<int>(y), frame_.ModeColour(colour_));
-}
-
-void Raster::DrawLine(long x1, long y1, long x2, long y2, std::uint16_t style) {
-  const long dx = std::labs(x2 - x1);
-  const long dy = -std::labs(y2 - y1);
-  const long sx = x1 < x2 ? 1 : -1;
-  const long sy = y1 < y2 ? 1 : -1;
-  long err = dx + dy;
-  for (;;) {
-    if (style & (0x8000u >> (style_bit_ & 15u))) Plot(x1, y1);
-    ++style_bit_;
-    if (x1 == x2 && y1 == y2) return;
-    const long e2 = 2 * err;
-    if (e2 >= dy) {
-      err += dy;
-      x1 += sx;
-    }
-    if (e2 <= dx) {
-      err += dx;
-      y1 += sy;
-    }
-  }
-}
-
 void Raster::Line(float x1, float y1, float x2, float y2, std::uint16_t style) {
   if (!Finite(x1, y1) || !Finite(x2, y2)) return;
   last_ = {x2, y2};
@@ -57,8 +31,14 @@ void Raster::Line(float x1, float y1, float x2, float y2, std::uint16_t style) {
   // the pattern does not depend on where the screen's edge falls.
   const double major = std::max(std::fabs(bx - ax), std::fabs(by - ay));
   style_bit_ += static_cast<unsigned>(std::lround(t0 * major) & 15);
-  const auto at = [&](double a, double b, double t) { return std::lround(a + (b - a) * t); };
-  DrawLine(at(ax, bx, t0), at(ay, by, t0), at(ax, bx, t1), at(ay, by, t1), style);
+  const auto at = [&](double a, double b, double t) {
+    return static_cast<int>(std::lround(a + (b - a) * t));
+  };
+  const paint::Segment segment{at(ax, bx, t0), at(ay, by, t0), at(ax, bx, t1), at(ay, by, t1),
+                               style, static_cast<std::uint8_t>(style_bit_ & 15u),
+                               frame_.ModeColour(colour_)};
+  style_bit_ += static_cast<unsigned>(SegmentLength(segment.x1, segment.y1, segment.x2, segment.y2));
+  frame_.Paint(segment);
 }
 
 void Raster::LineTo(float x, float y, std::uint16_t style) { Line(last_.x, last_.y, x, y, style); }
@@ -91,35 +71,17 @@ void Raster::Circle(float x, float y, float r, float aspect) {
   const double rx = std::min<double>(aspect <= 1 ? r : r / aspect, kFar);
   const double ry = std::min<double>(aspect <= 1 ? r * aspect : r, kFar);
   const double cx = Round(x), cy = Round(y);
-  if (rx < 0.5 || ry < 0.5) {
-    Plot(static_cast<long>(cx), static_cast<long>(cy));
-    return;
-  }
-  // One pass along the columns and one along the rows, so that the outline
-  // has no gaps where it is steep or flat; only the visible part is walked.
-  const auto half = [](double radius, double other, double d) {
-    return std::nearbyint(radius * std::sqrt(std::max(0.0, 1 - (d / other) * (d / other))));
-  };
-  const long w = frame_.width(), h = frame_.height();
-  const long x_from = static_cast<long>(std::max(-std::floor(rx), -cx - 1));
-  const long x_to = static_cast<long>(std::min(std::floor(rx), w - cx));
-  for (long dx = x_from; dx <= x_to; ++dx) {
-    const double dy = half(ry, rx, static_cast<double>(dx));
-    Plot(static_cast<long>(cx) + dx, static_cast<long>(cy + dy));
-    Plot(static_cast<long>(cx) + dx, static_cast<long>(cy - dy));
-  }
-  const long y_from = static_cast<long>(std::max(-std::floor(ry), -cy - 1));
-  const long y_to = static_cast<long>(std::min(std::floor(ry), h - cy));
-  for (long dy = y_from; dy <= y_to; ++dy) {
-    const double dx = half(rx, ry, static_cast<double>(dy));
-    Plot(static_cast<long>(cx + dx), static_cast<long>(cy) + dy);
-    Plot(static_cast<long>(cx - dx), static_cast<long>(cy) + dy);
-  }
+  const auto colour = frame_.ModeColour(colour_);
+  if (rx < 0.5 || ry < 0.5)
+    frame_.Plot(static_cast<int>(cx), static_cast<int>(cy), colour);
+  else
+    frame_.Paint(paint::Ellipse{static_cast<int>(cx), static_cast<int>(cy), static_cast<float>(rx),
+                                static_cast<float>(ry), colour});
 }
 
 void Raster::Point(float x, float y) {
   if (!Finite(x, y)) return;
-  Plot(static_cast<long>(Round(x)), static_cast<long>(Round(y)));
+  frame_.Plot(static_cast<int>(Round(x)), static_cast<int>(Round(y)), frame_.ModeColour(colour_));
   last_ = {x, y};
 }
 

@@ -53,9 +53,6 @@ class Raster {
   void Clear();
 
  private:
-  void DrawLine(long x1, long y1, long x2, long y2, std::uint16_t style);
-  void Plot(long x, long y);
-
   Framebuffer& frame_;
   int colour_ = 15;
   PixelPoint last_;
