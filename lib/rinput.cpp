@@ -1,8 +1,9 @@
 #include "lib/rinput.h"
 
-#include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <system_error>
 
 #include "lib/fnmaj.h"
 #include "lib/textfmt.h"
@@ -88,61 +89,80 @@ bool RealOf(const std::string& text, float& x) {
 
 namespace {
 
-// The longest leading decimal number of a text as strtod takes it, and
-// where it ends in the text; no digits leave `number` empty.
-std::size_t ScanNumber(std::string_view text, std::string& number) {
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Where the longest leading decimal number of a text lies: from `begin` (its
+// sign or first digit) to `end`, with its exponent letter ("E" or "D", any
+// case) at `exponent` when it has one; no digits leave begin == end.
+struct NumberSpan {
+  std::size_t begin = 0, end = 0;
+  std::size_t exponent = std::string_view::npos;
+};
+
+NumberSpan ScanNumber(std::string_view text) {
+  NumberSpan span;
   std::size_t i = 0;
   while (i < text.size() && text[i] == ' ') ++i;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) number += text[i++];
-  bool digits = false;
-  while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) {
-    number += text[i++];
-    digits = true;
-  }
+  span.begin = i;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  const std::size_t digits_from = i;
+  while (i < text.size() && IsDigit(text[i])) ++i;
+  std::size_t digits = i - digits_from;
   if (i < text.size() && text[i] == '.') {
-    number += text[i++];
-    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) {
-      number += text[i++];
-      digits = true;
-    }
+    const std::size_t fraction_from = ++i;
+    while (i < text.size() && IsDigit(text[i])) ++i;
+    digits += i - fraction_from;
   }
-  if (!digits) {
-    number.clear();
-    return 0;
-  }
+  if (digits == 0) return {span.begin, span.begin};
   // An exponent counts only when digits follow it.
   if (i < text.size() && std::string_view("EeDd").find(text[i]) != std::string_view::npos) {
     std::size_t j = i + 1;
-    std::string exponent = "e";
-    if (j < text.size() && (text[j] == '+' || text[j] == '-')) exponent += text[j++];
-    bool exponent_digits = false;
-    while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j]))) {
-      exponent += text[j++];
-      exponent_digits = true;
-    }
-    if (exponent_digits) {
-      number += exponent;
+    if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
+    const std::size_t exponent_digits = j;
+    while (j < text.size() && IsDigit(text[j])) ++j;
+    if (j > exponent_digits) {
+      span.exponent = i;
       i = j;
     }
   }
-  return i;
+  span.end = i;
+  return span;
+}
+
+// The number of the span as strtod reads it (infinite beyond the range of
+// a double). from_chars rounds correctly as strtod does and gives the same
+// double; strtod is left for what from_chars refuses (a leading "+", the
+// letter "D", values beyond the range), where the two differ in form only.
+double ValueOf(std::string_view text, const NumberSpan& span) {
+  std::string_view number = text.substr(span.begin, span.end - span.begin);
+  if (number.front() == '+') number.remove_prefix(1);
+  const bool e = span.exponent == std::string_view::npos || text[span.exponent] == 'E' ||
+                 text[span.exponent] == 'e';
+  double v = 0;
+  if (e) {
+    const auto [end, error] =
+        std::from_chars(number.data(), number.data() + number.size(), v);
+    if (error == std::errc() && end == number.data() + number.size()) return v;
+  }
+  std::string copy(number);
+  if (!e) copy[span.exponent - span.begin - (text[span.begin] == '+')] = 'e';
+  return std::strtod(copy.c_str(), nullptr);
 }
 
 }  // namespace
 
 double NumericValue(std::string_view text) {
-  std::string number;
-  ScanNumber(text, number);
-  if (number.empty()) return 0;
-  const double v = std::strtod(number.c_str(), nullptr);
+  const NumberSpan span = ScanNumber(text);
+  if (span.begin == span.end) return 0;
+  const double v = ValueOf(text, span);
   return std::isfinite(v) ? v : 0;
 }
 
 bool IsNumber(std::string_view text) {
-  std::string number;
-  const std::size_t end = ScanNumber(text, number);
-  return !number.empty() && text.find_first_not_of(' ', end) == std::string_view::npos &&
-         std::isfinite(std::strtod(number.c_str(), nullptr));
+  const NumberSpan span = ScanNumber(text);
+  return span.begin != span.end &&
+         text.find_first_not_of(' ', span.end) == std::string_view::npos &&
+         std::isfinite(ValueOf(text, span));
 }
 
 bool IsPlainZero(std::string_view text, std::string_view allowed) {

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <sstream>
+#include <string>
 
 #include "tests/support/scripted.h"
 
@@ -137,6 +142,37 @@ TEST(NumericValue, LongestLeadingNumber) {
       {"1e999", 0},
   };
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(NumericValue(c.text), c.value) << c.text;
+}
+
+// Every number is read to the same double that strtod gives, bit for bit
+// (so also the same single after rounding): values halfway between two
+// doubles or two singles, more digits than a double holds, the ends of the
+// range, the smallest subnormals and what underflows, "D" exponents and
+// signs, and numbers of the sample files' columns.
+TEST(NumericValue, ReadsTheDoubleStrtodReads) {
+  const char* const cases[] = {
+      "0.1", "-0", "+0.0", "1.", ".5", "-.5", "+7", "5.e3", "007.50", "1D2", "2.5d-3", "-4E+02",
+      "9007199254740993", "9007199254740992.5", "0.30000000000000004", "2.2250738585072011e-308",
+      "2.2250738585072014e-308", "4.9406564584124654e-324", "2.4703282292062327e-324",
+      "2.4703282292062328e-324", "1e-400", "1.7976931348623157e308", "1.7976931348623159e308",
+      "16777217", "16777216.999999999", "3.4028235677973366e38", "1.00000005960464477539062",
+      "1.000000059604644775390625", "1.000000059604644775390626", "7.038531e-26",
+      "1.17549435e-38", "1.4012984643e-45", "0.000000000000000000000000000000000000000000001",
+      "123456789012345678901234567890", "0.1000000000000000055511151231257827021181583404541015625",
+      "-1.23E-05", "4.56E-06", "  359.9", "-89.95", "12.34E-3", "1e0000000000000000000000003",
+  };
+  for (const char* text : cases) {
+    std::string normal = text;
+    for (char& ch : normal)
+      if (ch == 'D' || ch == 'd') ch = 'e';
+    double expected = std::strtod(normal.c_str(), nullptr);
+    if (!std::isfinite(expected)) expected = 0;
+    const double v = NumericValue(text);
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(v), std::bit_cast<std::uint64_t>(expected)) << text;
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(static_cast<float>(v)),
+              std::bit_cast<std::uint32_t>(static_cast<float>(expected)))
+        << text;
+  }
 }
 
 TEST(IsNumber, TheWholeTextIsOneNumber) {
