@@ -3,10 +3,11 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <iostream>
+#include <istream>
 #include <ostream>
 #include <string_view>
 
+#include "platform/inputbuffer.h"
 #include "platform/outputbuffer.h"
 #include "platform/streamconsole.h"
 #include "platform/terminalconsole.h"
@@ -38,11 +39,20 @@ struct HeldStandardOutput {
   std::ostream stream{&buffer};
 };
 
-// The stream console of the process. The output is a base, so that it is
-// made before the console and goes after it.
-class StandardStreamConsole : private HeldStandardOutput, public StreamConsole {
+// Standard input read in blocks that the console can look into.
+struct BufferedStandardInput {
+  InputBuffer buffer{STDIN_FILENO};
+  std::istream stream{&buffer};
+};
+
+// The stream console of the process. Input and output are bases, so that
+// they are made before the console and go after it.
+class StandardStreamConsole : private BufferedStandardInput,
+                              private HeldStandardOutput,
+                              public StreamConsole {
  public:
-  StandardStreamConsole() : StreamConsole(std::cin, stream) {}
+  StandardStreamConsole()
+      : StreamConsole(BufferedStandardInput::stream, HeldStandardOutput::stream) {}
 };
 
 }  // namespace

@@ -58,8 +58,13 @@ int StreamConsole::NextByte() {
   return c == std::char_traits<char>::eof() ? -1 : c;
 }
 
+void StreamConsole::FlushBeforeWaiting() {
+  const bool in_hand = held_ >= 0 || (in_.rdbuf() != nullptr && in_.rdbuf()->in_avail() > 0);
+  if (!in_hand) out_.flush();
+}
+
 std::string StreamConsole::ReadLine() {
-  out_.flush();
+  FlushBeforeWaiting();
   std::string text;
   int c = NextByte();
   if (c < 0) throw EndOfInput();
@@ -82,7 +87,7 @@ std::string StreamConsole::ReadLine() {
 }
 
 std::string StreamConsole::ReadKey() {
-  out_.flush();
+  FlushBeforeWaiting();
   std::string key;
   for (;;) {
     key = DecodeKey([this](bool) { return NextByte(); }, held_);

@@ -2,8 +2,11 @@
 // line, one line per line read, one byte per key.
 //
 // Finished lines go to the stream as they end; the stream is flushed only
-// before each read (and by the destructor), so that a buffered stream
-// writes what the program printed in one piece while it waits.
+// before a read that may have to wait for its input (and by the
+// destructor), so that a buffered stream writes what the program printed in
+// one piece while it waits. Input already in the stream's buffer (the rest
+// of a script, answers typed ahead) is taken without a flush: nobody is
+// waiting for the output before giving it.
 #pragma once
 
 #include <istream>
@@ -39,6 +42,8 @@ class StreamConsole : public Console {
 
  private:
   void FlushLine();
+  // Flushes the output unless the next input is already in hand.
+  void FlushBeforeWaiting();
   int NextByte();
 
   std::istream& in_;

@@ -4,6 +4,7 @@
 
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace qx {
@@ -158,32 +159,61 @@ class FlushRecorder : public std::stringbuf {
   }
 };
 
-// The stream is flushed before each read, with the finished lines in it,
-// and not at each line end: a buffered stream writes a screen at once.
-TEST(StreamConsoleFlush, BeforeEachReadAndNotPerLine) {
-  std::istringstream in("answer\nK");
-  FlushRecorder recorder;
-  std::ostream out(&recorder);
-  {
-    StreamConsole console(in, out);
-    console.PrintLine("one");
-    console.PrintLine("two");
-    console.Print("Name? ");
-    EXPECT_TRUE(recorder.flushes.empty());
-    EXPECT_EQ(console.ReadLine(), "answer");
-    console.Clear();
-    console.PrintLine("three");
-    EXPECT_EQ(console.ReadKey(), "K");
-    EXPECT_THROW(console.ReadKey(), EndOfInput);
-    console.Print("last");
+// Input that arrives in pieces, one piece per read of the descriptor: a
+// piece is what a user typed (or a script held) before the program asked.
+class PiecewiseInput : public std::streambuf {
+ public:
+  explicit PiecewiseInput(std::vector<std::string> pieces) : pieces_(std::move(pieces)) {}
+
+ protected:
+  int_type underflow() override {
+    if (next_ == pieces_.size()) return traits_type::eof();
+    std::string& piece = pieces_[next_++];
+    setg(piece.data(), piece.data(), piece.data() + piece.size());
+    return traits_type::to_int_type(piece[0]);
   }
-  const std::vector<std::string> expected = {
-      "one\ntwo\n",
-      "one\ntwo\nName? answer\nthree\n",
-      "one\ntwo\nName? answer\nthree\n",
-      "one\ntwo\nName? answer\nthree\nlast\n",  // the destructor's
+
+ private:
+  std::vector<std::string> pieces_;
+  std::size_t next_ = 0;
+};
+
+// The stream is flushed, with the finished lines in it, before a read that
+// has to wait for its input, and not at each line end: a buffered stream
+// writes a screen at once. Input already in hand is taken without a flush.
+TEST(StreamConsoleFlush, BeforeAReadThatWaitsAndNotPerLine) {
+  struct Case {
+    std::vector<std::string> input;
+    std::vector<std::string> flushes;
   };
-  EXPECT_EQ(recorder.flushes, expected);
+  const Case cases[] = {
+      {{"answer\n", "K"},
+       {"one\ntwo\n", "one\ntwo\nName? answer\nthree\n", "one\ntwo\nName? answer\nthree\n",
+        "one\ntwo\nName? answer\nthree\nlast\n"}},  // the destructor's
+      {{"answer\nK"},  // the key typed ahead
+       {"one\ntwo\n", "one\ntwo\nName? answer\nthree\n",
+        "one\ntwo\nName? answer\nthree\nlast\n"}},
+  };
+  for (const Case& c : cases) {
+    PiecewiseInput pieces(c.input);
+    std::istream in(&pieces);
+    FlushRecorder recorder;
+    std::ostream out(&recorder);
+    {
+      StreamConsole console(in, out);
+      console.PrintLine("one");
+      console.PrintLine("two");
+      console.Print("Name? ");
+      EXPECT_TRUE(recorder.flushes.empty());
+      EXPECT_EQ(console.ReadLine(), "answer");
+      console.Clear();
+      console.PrintLine("three");
+      EXPECT_EQ(console.ReadKey(), "K");
+      EXPECT_THROW(console.ReadKey(), EndOfInput);
+      console.Print("last");
+    }
+    EXPECT_EQ(recorder.flushes, c.flushes) << c.input.size() << " pieces";
+  }
 }
 
 }  // namespace
