@@ -6,6 +6,9 @@
 //                       steps) in the Zijderveld view, appended with W
 //   ScriptedOrthex1     one orthex run: read a sample, fit, append
 //   ScriptedAntipod     one antipod run: the default means, one result
+//   ProcessFloor        a process that does nothing (/bin/true), started
+//                       and waited for the same way: what any run costs
+//                       on this machine before the program does anything
 //
 // The output goes into a pipe that the benchmark reads, as a terminal or a
 // pager would read it: each write the program makes costs what it costs
@@ -139,5 +142,15 @@ void BM_ScriptedAntipod(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ScriptedAntipod)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ProcessFloor(benchmark::State& state) {
+  const ScriptedFolder run(0, "");
+  for (auto _ : state)
+    if (!RunScripted("/bin/true", run.folder.path, run.script)) {
+      state.SkipWithError("/bin/true did not end well");
+      return;
+    }
+}
+BENCHMARK(BM_ProcessFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include "lib/fileio.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <system_error>
 #include <utility>
@@ -40,6 +44,39 @@ int WriteAndClose(File file, std::string_view text, const WriteBytes& write) {
     failure = LastError();
   if (std::fclose(file.release()) != 0 && failure == 0) failure = LastError();
   return failure;
+}
+
+// The file opened to append, made when it is missing: the file, whether
+// it was there before, and its length then. Unbuffered, so that each write
+// of the text goes to the system as it stands.
+struct Appending {
+  File file;
+  bool existed = false;
+  off_t length = 0;
+};
+
+Appending OpenToAppend(const fs::path& path) {
+  errno = 0;
+  Appending a;
+  constexpr int kAppend = O_WRONLY | O_APPEND | O_CLOEXEC;
+  int fd = open(path.c_str(), kAppend);
+  a.existed = fd >= 0;
+  if (fd < 0 && errno == ENOENT) {
+    fd = open(path.c_str(), kAppend | O_CREAT | O_EXCL, 0666);
+    // Made by someone else in between: appended to as it is.
+    if (fd < 0 && errno == EEXIST) a.existed = (fd = open(path.c_str(), kAppend)) >= 0;
+  }
+  if (fd < 0) Throw(LastError(), path, FileAccess::kWrite);
+  struct stat st{};
+  if (fstat(fd, &st) == 0) a.file.reset(fdopen(fd, "a"));
+  if (!a.file) {
+    const int error = LastError();
+    close(fd);
+    Throw(error, path, FileAccess::kWrite);
+  }
+  std::setvbuf(a.file.get(), nullptr, _IONBF, 0);
+  a.length = st.st_size;
+  return a;
 }
 
 }  // namespace
@@ -83,15 +120,11 @@ std::ifstream OpenForReading(const fs::path& file) {
 }
 
 void AppendWhole(const fs::path& file, std::string_view text, const WriteBytes& write) {
-  std::error_code ec;
-  const bool existed = fs::exists(file, ec);
-  File f = Open(file, "ab");
-  errno = 0;
-  const long length = std::fseek(f.get(), 0, SEEK_END) == 0 ? std::ftell(f.get()) : -1;
-  if (length < 0) Throw(LastError(), file, FileAccess::kWrite);
-  if (const int failure = WriteAndClose(std::move(f), text, write)) {
-    if (existed)
-      fs::resize_file(file, static_cast<std::uintmax_t>(length), ec);
+  Appending a = OpenToAppend(file);
+  if (const int failure = WriteAndClose(std::move(a.file), text, write)) {
+    std::error_code ec;
+    if (a.existed)
+      fs::resize_file(file, static_cast<std::uintmax_t>(a.length), ec);
     else
       fs::remove(file, ec);
     Throw(failure, file, FileAccess::kWrite);
