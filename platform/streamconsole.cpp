@@ -14,11 +14,18 @@ StreamConsole::~StreamConsole() {
 }
 
 void StreamConsole::Print(std::string_view text) {
-  for (char c : text) {
+  // What fits on the rest of the screen line at once (one character when
+  // the cursor was put beyond it), then the wrap at 80.
+  while (!text.empty()) {
     const auto pos = static_cast<std::size_t>(column_ - 1);
-    if (line_.size() <= pos) line_.resize(pos + 1, ' ');
-    line_[pos] = c == '\0' ? ' ' : c;  // the other controls print as pictures
-    if (++column_ > kScreenColumns) NewLine();  // the screen wraps at 80
+    const auto room = column_ <= kScreenColumns ? static_cast<std::size_t>(kScreenColumns) - pos : 1;
+    const std::string_view run = text.substr(0, room);
+    if (line_.size() < pos + run.size()) line_.resize(pos + run.size(), ' ');
+    std::replace_copy(run.begin(), run.end(), line_.begin() + static_cast<long>(pos), '\0',
+                      ' ');  // the other controls print as pictures
+    column_ += static_cast<int>(run.size());
+    text.remove_prefix(run.size());
+    if (column_ > kScreenColumns) NewLine();
   }
 }
 

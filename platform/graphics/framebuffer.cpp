@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace qx {
 namespace {
@@ -39,6 +40,20 @@ void Framebuffer::Paint(const PaintOp& op) {
   if (std::holds_alternative<paint::Fill>(op)) pending_.clear();
   pending_.push_back(op);
   if (pending_.size() >= kMaxPending) PaintPending();
+}
+
+void Framebuffer::PlotText(int x, int y, const std::uint8_t* glyphs, int height,
+                           std::string_view cells, std::uint8_t ink, std::uint8_t paper) {
+  while (!cells.empty()) {
+    paint::Text text{glyphs, static_cast<std::int16_t>(x), static_cast<std::int16_t>(y),
+                     static_cast<std::uint8_t>(height), ink, paper, 0, {}};
+    const std::size_t n = std::min(cells.size(), paint::Text::kMaxCells);
+    std::memcpy(text.cells, cells.data(), n);
+    text.count = static_cast<std::uint8_t>(n);
+    Paint(text);
+    cells.remove_prefix(n);
+    x += 8 * static_cast<int>(n);
+  }
 }
 
 void Framebuffer::PaintPending() const {

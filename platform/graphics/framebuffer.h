@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "platform/graphics/paintops.h"
@@ -43,11 +44,10 @@ class Framebuffer {
   void Paint(const PaintOp& op);
   // Sets a pixel; points off the screen are left out.
   void Plot(int x, int y, std::uint8_t colour) { Paint(paint::Pixel{x, y, colour}); }
-  // A character cell (see paint::Glyph); pixels off the screen are left out.
-  void PlotGlyph(int x, int y, const std::uint8_t* rows, int height, std::uint8_t ink,
-                 std::uint8_t paper) {
-    Paint(paint::Glyph{rows, x, y, static_cast<std::uint8_t>(height), ink, paper});
-  }
+  // Characters side by side from (x, y) on the screen (see paint::Text),
+  // `glyphs` the font's 256 glyphs of `height` rows.
+  void PlotText(int x, int y, const std::uint8_t* glyphs, int height, std::string_view cells,
+                std::uint8_t ink, std::uint8_t paper);
   // Fills the rectangle of the given corners (inclusive), cut to the screen.
   void FillRect(int x1, int y1, int x2, int y2, std::uint8_t colour) {
     Paint(paint::Rect{x1, y1, x2, y2, colour});

@@ -98,21 +98,27 @@ void Draw(const paint::Ellipse& op, const PixelGrid& g) {
   }
 }
 
-void Draw(const paint::Glyph& op, const PixelGrid& g) {
-  if (op.y < 0 || op.y + op.height > g.height || op.x < 0 || op.x + 8 > g.width) {
-    for (int r = 0; r < op.height; ++r)
-      for (int i = 0; i < 8; ++i)
-        Plot(g, op.x + i, op.y + r, (op.rows[r] & (0x80 >> i)) ? op.ink : op.paper);
+void DrawCell(const PixelGrid& g, int x, int y, const std::uint8_t* rows, int height,
+              std::uint8_t ink, std::uint8_t paper) {
+  if (y < 0 || y + height > g.height || x < 0 || x + 8 > g.width) {
+    for (int r = 0; r < height; ++r)
+      for (int i = 0; i < 8; ++i) Plot(g, x + i, y + r, (rows[r] & (0x80 >> i)) ? ink : paper);
     return;
   }
-  const std::uint64_t inks = op.ink * 0x0101010101010101ull;
-  const std::uint64_t papers = op.paper * 0x0101010101010101ull;
-  std::uint8_t* p = At(g, op.x, op.y);
-  for (int r = 0; r < op.height; ++r, p += g.width) {
-    const std::uint64_t mask = kRowMasks[op.rows[r]];
+  const std::uint64_t inks = ink * 0x0101010101010101ull;
+  const std::uint64_t papers = paper * 0x0101010101010101ull;
+  std::uint8_t* p = At(g, x, y);
+  for (int r = 0; r < height; ++r, p += g.width) {
+    const std::uint64_t mask = kRowMasks[rows[r]];
     const std::uint64_t row = (mask & inks) | (~mask & papers);
     std::memcpy(p, &row, 8);
   }
+}
+
+void Draw(const paint::Text& op, const PixelGrid& g) {
+  for (int k = 0; k < op.count; ++k)
+    DrawCell(g, op.x + 8 * k, op.y, op.glyphs + op.cells[k] * op.height, op.height, op.ink,
+             op.paper);
 }
 
 void Draw(const paint::ScrollUp& op, const PixelGrid& g) {

@@ -4,6 +4,7 @@
 // framebuffer keeps them until its picture is looked at.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <variant>
 
@@ -55,14 +56,19 @@ struct Ellipse {
   std::uint8_t colour;
 };
 
-// A character cell: `height` rows of eight pixels from (x, y), each row from
-// the high bit of its byte down, `ink` for a set bit and `paper` for a clear one.
-struct Glyph {
-  const std::uint8_t* rows;
-  int x, y;
+// Characters side by side on one text row: cell k is `height` rows of
+// eight pixels from (x + 8 k, y), the glyph of cells[k] in `glyphs` (256
+// glyphs of `height` bytes, each row from the high bit down), `ink` for a
+// set bit and `paper` for a clear one. Pixels off the screen are left out.
+struct Text {
+  static constexpr std::size_t kMaxCells = 12;
+  const std::uint8_t* glyphs;
+  std::int16_t x, y;
   std::uint8_t height;
   std::uint8_t ink;
   std::uint8_t paper;
+  std::uint8_t count;
+  unsigned char cells[kMaxCells];
 };
 
 // The picture moved up by `rows` pixel rows, the rows that come in cleared.
@@ -73,7 +79,7 @@ struct ScrollUp {
 }  // namespace paint
 
 using PaintOp = std::variant<paint::Fill, paint::Rect, paint::Pixel, paint::Segment,
-                             paint::Ellipse, paint::Glyph, paint::ScrollUp>;
+                             paint::Ellipse, paint::Text, paint::ScrollUp>;
 
 // The number of pixels a segment sets or skips: one per step along its
 // longer side, both ends included.

@@ -21,18 +21,20 @@ void TextGrid::Reset() {
   Home();
 }
 
-void TextGrid::DrawCell(int row, int column, unsigned char c) {
-  const std::uint8_t* glyph = font_->Glyph(c);
-  const std::uint8_t ink = frame_.ModeColour(colour_);
-  const int left = (column - 1) * 8;
-  const int top = (row - 1) * font_->height;
-  frame_.PlotGlyph(left, top, glyph, font_->height, ink, 0);
+void TextGrid::DrawCells(std::string_view cells) {
+  frame_.PlotText((column_ - 1) * 8, (row_ - 1) * font_->height, font_->glyphs, font_->height,
+                  cells, frame_.ModeColour(colour_), 0);
 }
 
 void TextGrid::Print(std::string_view text) {
-  for (char c : text) {
-    DrawCell(row_, column_, static_cast<unsigned char>(c));
-    if (++column_ > kScreenColumns) NewLine();
+  // Row by row: what fits on the rest of the row, then the wrap.
+  while (!text.empty()) {
+    const auto room = static_cast<std::size_t>(kScreenColumns - column_ + 1);
+    const std::string_view run = text.substr(0, room);
+    DrawCells(run);
+    column_ += static_cast<int>(run.size());
+    text.remove_prefix(run.size());
+    if (column_ > kScreenColumns) NewLine();
   }
 }
 
@@ -59,7 +61,7 @@ void TextGrid::EraseBack() {
   } else {
     return;
   }
-  DrawCell(row_, column_, ' ');
+  DrawCells(" ");
 }
 
 }  // namespace qx

@@ -33,7 +33,8 @@ class TextGrid {
   int cell_height() const { return font_->height; }
 
  private:
-  void DrawCell(int row, int column, unsigned char c);
+  // Paints the cells from the cursor on, which stays where it is.
+  void DrawCells(std::string_view cells);
 
   Framebuffer& frame_;
   const Font* font_;
