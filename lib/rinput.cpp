@@ -1,6 +1,9 @@
 #include "lib/rinput.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <cstdlib>
 #include <system_error>
@@ -129,16 +132,73 @@ NumberSpan ScanNumber(std::string_view text) {
   return span;
 }
 
+// The powers of ten that a double holds exactly.
+constexpr std::array<double, 23> kExactPowers = [] {
+  std::array<double, 23> p{};
+  p[0] = 1;
+  for (std::size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10;
+  return p;
+}();
+
+// The number of the span when it has at most 15 significant digits and a
+// power of ten up to 22 either way (most numbers of the files and answers):
+// the digits as an integer and the power are then both exact doubles, and
+// one multiplication or division rounds their exact result once, to the
+// nearest double, which is the double strtod reads (Clinger's fast path).
+// False when the number is not of that kind.
+bool ExactValue(std::string_view text, const NumberSpan& span, double& v) {
+  std::size_t i = span.begin;
+  const bool negative = text[i] == '-';
+  if (text[i] == '+' || text[i] == '-') ++i;
+  const std::size_t mantissa_end = std::min(span.exponent, span.end);
+  std::uint64_t digits = 0;
+  int significant = 0, power = 0;
+  bool point = false;
+  for (; i < mantissa_end; ++i) {
+    if (text[i] == '.') {
+      point = true;
+      continue;
+    }
+    if (digits == 0 && text[i] == '0') {
+      power -= point;  // a leading zero counts only for the place of the point
+      continue;
+    }
+    if (++significant > 15) return false;
+    digits = digits * 10 + static_cast<std::uint64_t>(text[i] - '0');
+    power -= point;
+  }
+  if (span.exponent < span.end) {
+    std::size_t j = span.exponent + 1;
+    const bool down = text[j] == '-';
+    if (text[j] == '+' || text[j] == '-') ++j;
+    int exponent = 0;
+    for (; j < span.end; ++j) {
+      if (exponent > 1000) return false;
+      exponent = exponent * 10 + (text[j] - '0');
+    }
+    power += down ? -exponent : exponent;
+  }
+  if (digits != 0 && (power < -22 || power > 22)) return false;
+  const double m = static_cast<double>(digits);
+  v = power >= 0 ? m * kExactPowers[static_cast<std::size_t>(power)]
+                 : m / kExactPowers[static_cast<std::size_t>(-power)];
+  if (digits == 0) v = 0;
+  if (negative) v = -v;
+  return true;
+}
+
 // The number of the span as strtod reads it (infinite beyond the range of
-// a double). from_chars rounds correctly as strtod does and gives the same
-// double; strtod is left for what from_chars refuses (a leading "+", the
-// letter "D", values beyond the range), where the two differ in form only.
+// a double): exactly as above, else by from_chars, which rounds correctly
+// as strtod does and gives the same double; strtod is left for what
+// from_chars refuses (the letter "D", values beyond the range), where the
+// two differ in form only.
 double ValueOf(std::string_view text, const NumberSpan& span) {
+  double v = 0;
+  if (ExactValue(text, span, v)) return v;
   std::string_view number = text.substr(span.begin, span.end - span.begin);
   if (number.front() == '+') number.remove_prefix(1);
   const bool e = span.exponent == std::string_view::npos || text[span.exponent] == 'E' ||
                  text[span.exponent] == 'e';
-  double v = 0;
   if (e) {
     const auto [end, error] =
         std::from_chars(number.data(), number.data() + number.size(), v);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <random>
 #include <sstream>
 #include <string>
 
@@ -160,8 +161,11 @@ TEST(NumericValue, ReadsTheDoubleStrtodReads) {
       "1.17549435e-38", "1.4012984643e-45", "0.000000000000000000000000000000000000000000001",
       "123456789012345678901234567890", "0.1000000000000000055511151231257827021181583404541015625",
       "-1.23E-05", "4.56E-06", "  359.9", "-89.95", "12.34E-3", "1e0000000000000000000000003",
+      "123456789012345", "1234567890123456", "999999999999999e22", "1e22", "1e23", "1e-22",
+      "1e-23", "0.000000000000000000000001", "-0.0e5", "0e99999", "1e99999", "00000.00000",
+      "100000000000000000000000", "4.35D+01", "7.2E-07", "-3.0000000000000000001",
   };
-  for (const char* text : cases) {
+  const auto check = [](const std::string& text) {
     std::string normal = text;
     for (char& ch : normal)
       if (ch == 'D' || ch == 'd') ch = 'e';
@@ -172,6 +176,21 @@ TEST(NumericValue, ReadsTheDoubleStrtodReads) {
     EXPECT_EQ(std::bit_cast<std::uint32_t>(static_cast<float>(v)),
               std::bit_cast<std::uint32_t>(static_cast<float>(expected)))
         << text;
+  };
+  for (const char* text : cases) check(text);
+  // Numbers as the files and answers have them, of one to eighteen digits
+  // with the point anywhere and exponents on both sides of the exact powers.
+  std::mt19937 random(11);
+  for (int n = 0; n < 100000; ++n) {
+    std::string text = random() % 2 ? "-" : "";
+    const int digits = 1 + static_cast<int>(random() % 18);
+    const int point = static_cast<int>(random() % static_cast<unsigned>(digits + 1));
+    for (int d = 0; d < digits; ++d) {
+      if (d == point) text += '.';
+      text += static_cast<char>('0' + random() % 10);
+    }
+    if (random() % 2) text += "E" + std::to_string(static_cast<int>(random() % 70) - 35);
+    check(text);
   }
 }
 
