@@ -34,6 +34,21 @@ class PerSystem {
 // The step's moment, core coordinates, A m^2.
 inline Vec3 Moment(const Step& step) { return {step.x, step.y, step.z}; }
 
+// The rotations of one sample's header into the geographic and
+// stratigraphic systems, worked out once for all its steps; each answer is
+// the one of the function of the same name below to the last bit.
+class SystemRotations {
+ public:
+  explicit SystemRotations(const SampleHeader& header);
+  PerSystem<Vec3> RotateToSystems(Vec3 core) const;
+  PerSystem<Direction> DirectionsInSystems(Vec3 core) const;
+  Vec3 ComponentsInSystem(Vec3 core, int system) const;
+
+ private:
+  EulerRotation to_geographic_;
+  EulerRotation to_stratigraphic_;
+};
+
 // A core vector in the three systems.
 PerSystem<Vec3> RotateToSystems(Vec3 core, const SampleHeader& header);
 // Its direction in the three systems.

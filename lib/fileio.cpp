@@ -110,12 +110,15 @@ std::size_t SystemWrite(std::FILE* file, std::string_view bytes) {
 }
 
 std::ifstream OpenForReading(const fs::path& file) {
-  std::error_code ec;
-  // A folder opens as a stream here, but it is no file to read.
-  if (fs::is_directory(file, ec)) Throw(EISDIR, file, FileAccess::kRead);
   errno = 0;
   std::ifstream in(file, std::ios::binary);
   if (!in) Throw(LastError(), file, FileAccess::kRead);
+  // A folder opens as a stream here, but it is no file to read: its first
+  // read fails, and it is made now (the reader takes what it brought).
+  errno = 0;
+  in.peek();
+  if (in.bad()) Throw(errno == EISDIR ? EISDIR : LastError(), file, FileAccess::kRead);
+  in.clear();
   return in;
 }
 

@@ -54,12 +54,20 @@ EulerRotation::EulerRotation(float a, float b, float c) {
 
 Vec3 EulerRotate(Vec3 v, float a, float b, float c) { return EulerRotation(a, b, c)(v); }
 
+EulerRotation CoreToGeographicRotation(float alpha, float beta) {
+  return EulerRotation(0, -beta, -alpha);
+}
+
+EulerRotation GeographicToStratigraphicRotation(float strike, float dip) {
+  return EulerRotation(strike - 90, dip, 90 - strike);
+}
+
 Vec3 CoreToGeographic(Vec3 core, float alpha, float beta) {
-  return EulerRotate(core, 0, -beta, -alpha);
+  return CoreToGeographicRotation(alpha, beta)(core);
 }
 
 Vec3 GeographicToStratigraphic(Vec3 geo, float strike, float dip) {
-  return EulerRotate(geo, strike - 90, dip, 90 - strike);
+  return GeographicToStratigraphicRotation(strike, dip)(geo);
 }
 
 float ArcSin(float x, DegreeFactor f) {

@@ -78,6 +78,9 @@ class EulerRotation {
 Vec3 CoreToGeographic(Vec3 core, float alpha, float beta);
 // Bedding strike and dip.
 Vec3 GeographicToStratigraphic(Vec3 geo, float strike, float dip);
+// The two rotations worked out once, for the many steps of one sample.
+EulerRotation CoreToGeographicRotation(float alpha, float beta);
+EulerRotation GeographicToStratigraphicRotation(float strike, float dip);
 
 // How a routine turns radians into degrees: times `degrees`, over `radians`
 // (57.29583 over 1, or 180 over a pi of its own). In single precision

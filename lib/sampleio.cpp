@@ -65,8 +65,8 @@ struct Recomputed {
 
 // What the moment gives: the check divides by the volume unchecked, so that
 // a moment too large for its volume is a warning, not an overflow.
-Recomputed FromMoment(const Step& s, const SampleHeader& h) {
-  const PerSystem<Direction> d = DirectionsInSystems(Moment(s), h);
+Recomputed FromMoment(const Step& s, const SampleHeader& h, const SystemRotations& rotations) {
+  const PerSystem<Direction> d = rotations.DirectionsInSystems(Moment(s));
   return {d[kGeographic], d[kStratigraphic], Length(Moment(s)) / h.volume};
 }
 
@@ -223,9 +223,10 @@ void ReadQxd(std::istream& in, StepTable& t) {
 }
 
 void CheckQxd(Console& c, const StepTable& t) {
+  const SystemRotations rotations(t.header);
   for (int n = 1; n <= t.count; ++n) {
     const Step& s = t[n];
-    const Recomputed r = FromMoment(s, t.header);
+    const Recomputed r = FromMoment(s, t.header, rotations);
     const DirectionDeltas d = Deltas(s, r);
     const float dm = MagnetizationDelta(s.mag, r.magnetization);
     if (std::fabs(dm) <= 2 && !d.Exceed(0.5f)) continue;
@@ -357,9 +358,10 @@ void RebuildMoments(StepTable& t) {
 }
 
 void CheckSantaCruz(Console& c, const StepTable& t) {
+  const SystemRotations rotations(t.header);
   for (int n = 1; n <= t.count; ++n) {
     const Step& s = t[n];
-    if (Deltas(s, FromMoment(s, t.header)).Exceed(0.5f))
+    if (Deltas(s, FromMoment(s, t.header, rotations)).Exceed(0.5f))
       c.PrintLine(WarningHead(n, s) + "data.");
   }
 }

@@ -159,9 +159,9 @@ void Zijderveld::Prepare(const OrthexState& state, const ScreenScaleRecord& scal
   projection_ = state.zijderveld_projection;
   const qx::StepTable& t = state.table;
   components_.clear();
+  const qx::SystemRotations rotations(t.header);
   for (int i = 1; i <= t.count; ++i)
-    components_.push_back(qx::ComponentsInSystem(qx::Moment(t[i]), t.header,
-                                                 state.coordinate_system));
+    components_.push_back(rotations.ComponentsInSystem(qx::Moment(t[i]), state.coordinate_system));
   extent_ = ExtentOf(components_, projection_, screen_);
 }
 

@@ -49,6 +49,20 @@ TEST(FileErrorTest, OneNumberForEachFailure) {
     EXPECT_EQ(FileErrorNumber(c.error, c.file, c.access), c.number) << c.error << " " << c.file;
 }
 
+// The stream given back reads the file from its first byte; an empty file
+// gives no line.
+TEST(OpenForReadingTest, ReadsFromTheFirstByte) {
+  TempDir dir;
+  std::ofstream(dir / "A.DIR", std::ios::binary) << "first\r\nsecond\r\n";
+  std::ofstream(dir / "EMPTY.DIR", std::ios::binary);
+  std::ifstream in = OpenForReading(dir / "A.DIR");
+  std::string line;
+  ASSERT_TRUE(std::getline(in, line));
+  EXPECT_EQ(line, "first\r");
+  std::ifstream empty = OpenForReading(dir / "EMPTY.DIR");
+  EXPECT_FALSE(std::getline(empty, line));
+}
+
 TEST(FileErrorTest, OpeningToReadNamesTheMissingPart) {
   TempDir dir;
   fs::create_directory(dir / "SUB");
