@@ -96,40 +96,74 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Where the longest leading decimal number of a text lies: from `begin` (its
 // sign or first digit) to `end`, with its exponent letter ("E" or "D", any
-// case) at `exponent` when it has one; no digits leave begin == end.
+// case) at `exponent` when it has one; no digits leave begin == end. On the
+// way its value is taken as digits times a power of ten: `digits` holds the
+// significant digits (the first 15 of them), `significant` their count and
+// `power` the power of ten of the last digit held, the exponent included
+// (`far` when the exponent alone is beyond a thousand).
 struct NumberSpan {
   std::size_t begin = 0, end = 0;
   std::size_t exponent = std::string_view::npos;
+  bool negative = false;
+  std::uint64_t digits = 0;
+  int significant = 0;
+  int power = 0;
+  bool far = false;
 };
 
-NumberSpan ScanNumber(std::string_view text) {
-  NumberSpan span;
+// The digits from `i` on into the span's digits and power; `fraction` for
+// those after the point. Where the digits end.
+std::size_t TakeDigits(std::string_view text, std::size_t i, bool fraction, NumberSpan& span) {
+  for (; i < text.size() && IsDigit(text[i]); ++i) {
+    const int d = text[i] - '0';
+    if (span.digits == 0 && d == 0) {
+      span.power -= fraction;  // a leading zero only moves the point
+      continue;
+    }
+    if (++span.significant > 15) continue;
+    span.digits = span.digits * 10 + static_cast<std::uint64_t>(d);
+    span.power -= fraction;
+  }
+  return i;
+}
+
+// (Filled in place: a copy of the record as it is being made back to the
+// caller costs more than the scan.)
+void ScanNumber(std::string_view text, NumberSpan& span) {
   std::size_t i = 0;
   while (i < text.size() && text[i] == ' ') ++i;
   span.begin = i;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) span.negative = text[i++] == '-';
   const std::size_t digits_from = i;
-  while (i < text.size() && IsDigit(text[i])) ++i;
+  i = TakeDigits(text, i, false, span);
   std::size_t digits = i - digits_from;
   if (i < text.size() && text[i] == '.') {
     const std::size_t fraction_from = ++i;
-    while (i < text.size() && IsDigit(text[i])) ++i;
+    i = TakeDigits(text, i, true, span);
     digits += i - fraction_from;
   }
-  if (digits == 0) return {span.begin, span.begin};
+  if (digits == 0) {
+    span.end = span.begin;
+    return;
+  }
   // An exponent counts only when digits follow it.
   if (i < text.size() && std::string_view("EeDd").find(text[i]) != std::string_view::npos) {
     std::size_t j = i + 1;
+    const bool down = j < text.size() && text[j] == '-';
     if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
     const std::size_t exponent_digits = j;
-    while (j < text.size() && IsDigit(text[j])) ++j;
+    int exponent = 0;
+    for (; j < text.size() && IsDigit(text[j]); ++j) {
+      span.far = span.far || exponent > 1000;
+      if (!span.far) exponent = exponent * 10 + (text[j] - '0');
+    }
     if (j > exponent_digits) {
       span.exponent = i;
+      span.power += down ? -exponent : exponent;
       i = j;
     }
   }
   span.end = i;
-  return span;
 }
 
 // The powers of ten that a double holds exactly.
@@ -146,44 +180,17 @@ constexpr std::array<double, 23> kExactPowers = [] {
 // one multiplication or division rounds their exact result once, to the
 // nearest double, which is the double strtod reads (Clinger's fast path).
 // False when the number is not of that kind.
-bool ExactValue(std::string_view text, const NumberSpan& span, double& v) {
-  std::size_t i = span.begin;
-  const bool negative = text[i] == '-';
-  if (text[i] == '+' || text[i] == '-') ++i;
-  const std::size_t mantissa_end = std::min(span.exponent, span.end);
-  std::uint64_t digits = 0;
-  int significant = 0, power = 0;
-  bool point = false;
-  for (; i < mantissa_end; ++i) {
-    if (text[i] == '.') {
-      point = true;
-      continue;
-    }
-    if (digits == 0 && text[i] == '0') {
-      power -= point;  // a leading zero counts only for the place of the point
-      continue;
-    }
-    if (++significant > 15) return false;
-    digits = digits * 10 + static_cast<std::uint64_t>(text[i] - '0');
-    power -= point;
+bool ExactValue(const NumberSpan& span, double& v) {
+  if (span.significant > 15 || span.far) return false;
+  if (span.digits == 0) {
+    v = span.negative ? -0.0 : 0.0;
+    return true;
   }
-  if (span.exponent < span.end) {
-    std::size_t j = span.exponent + 1;
-    const bool down = text[j] == '-';
-    if (text[j] == '+' || text[j] == '-') ++j;
-    int exponent = 0;
-    for (; j < span.end; ++j) {
-      if (exponent > 1000) return false;
-      exponent = exponent * 10 + (text[j] - '0');
-    }
-    power += down ? -exponent : exponent;
-  }
-  if (digits != 0 && (power < -22 || power > 22)) return false;
-  const double m = static_cast<double>(digits);
-  v = power >= 0 ? m * kExactPowers[static_cast<std::size_t>(power)]
-                 : m / kExactPowers[static_cast<std::size_t>(-power)];
-  if (digits == 0) v = 0;
-  if (negative) v = -v;
+  if (span.power < -22 || span.power > 22) return false;
+  const double m = static_cast<double>(span.digits);
+  v = span.power >= 0 ? m * kExactPowers[static_cast<std::size_t>(span.power)]
+                      : m / kExactPowers[static_cast<std::size_t>(-span.power)];
+  if (span.negative) v = -v;
   return true;
 }
 
@@ -194,7 +201,7 @@ bool ExactValue(std::string_view text, const NumberSpan& span, double& v) {
 // two differ in form only.
 double ValueOf(std::string_view text, const NumberSpan& span) {
   double v = 0;
-  if (ExactValue(text, span, v)) return v;
+  if (ExactValue(span, v)) return v;
   std::string_view number = text.substr(span.begin, span.end - span.begin);
   if (number.front() == '+') number.remove_prefix(1);
   const bool e = span.exponent == std::string_view::npos || text[span.exponent] == 'E' ||
@@ -212,14 +219,16 @@ double ValueOf(std::string_view text, const NumberSpan& span) {
 }  // namespace
 
 double NumericValue(std::string_view text) {
-  const NumberSpan span = ScanNumber(text);
+  NumberSpan span;
+  ScanNumber(text, span);
   if (span.begin == span.end) return 0;
   const double v = ValueOf(text, span);
   return std::isfinite(v) ? v : 0;
 }
 
 bool IsNumber(std::string_view text) {
-  const NumberSpan span = ScanNumber(text);
+  NumberSpan span;
+  ScanNumber(text, span);
   return span.begin != span.end &&
          text.find_first_not_of(' ', span.end) == std::string_view::npos &&
          std::isfinite(ValueOf(text, span));

@@ -7,6 +7,21 @@
 #include "platform/keydecode.h"
 
 namespace qx {
+namespace {
+
+// Is every byte printable ASCII (blank to tilde)? Seen from the lowest and
+// the highest byte, which the compiler finds many bytes at a time.
+bool PrintableAscii(std::string_view text) {
+  unsigned char low = 0xFF, high = 0;
+  for (char c : text) {
+    const auto b = static_cast<unsigned char>(c);
+    low = std::min(low, b);
+    high = std::max(high, b);
+  }
+  return text.empty() || (low >= ' ' && high <= '~');
+}
+
+}  // namespace
 
 StreamConsole::~StreamConsole() {
   if (!line_.empty()) FlushLine();
@@ -33,9 +48,7 @@ void StreamConsole::FlushLine() {
   // Printable ASCII is the same in code page 437 and UTF-8, and most lines
   // are nothing else: they go out as they are, with their line end, in one
   // piece.
-  const bool plain = std::all_of(line_.begin(), line_.end(),
-                                 [](char c) { return c >= ' ' && c < '\x7f'; });
-  if (!plain) line_ = Cp437ToUtf8(line_);
+  if (!PrintableAscii(line_)) line_ = Cp437ToUtf8(line_);
   line_ += '\n';
   out_.write(line_.data(), static_cast<std::streamsize>(line_.size()));
   line_.clear();

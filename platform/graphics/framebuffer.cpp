@@ -14,10 +14,6 @@ constexpr std::array<std::uint32_t, 16> kEgaPalette{
     0xFFFF5555, 0xFFFF55FF, 0xFFFFFF55, 0xFFFFFFFF};
 constexpr std::array<std::uint32_t, 2> kMonoPalette{0xFF000000, 0xFFFFFFFF};
 
-// Beyond this many operations the list is painted, so that a long session
-// that never clears keeps a short list.
-constexpr std::size_t kMaxPending = 1 << 14;
-
 int HeightOf(ScreenMode mode) { return mode == ScreenMode::kEga ? 350 : 200; }
 
 }  // namespace
@@ -36,21 +32,21 @@ void Framebuffer::SelectMode(ScreenMode mode) {
   Fill(0);
 }
 
-void Framebuffer::Paint(const PaintOp& op) {
-  if (std::holds_alternative<paint::Fill>(op)) pending_.clear();
-  pending_.push_back(op);
-  if (pending_.size() >= kMaxPending) PaintPending();
-}
-
 void Framebuffer::PlotText(int x, int y, const std::uint8_t* glyphs, int height,
                            std::string_view cells, std::uint8_t ink, std::uint8_t paper) {
   while (!cells.empty()) {
-    paint::Text text{glyphs, static_cast<std::int16_t>(x), static_cast<std::int16_t>(y),
-                     static_cast<std::uint8_t>(height), ink, paper, 0, {}};
+    // Made in its place in the list: a copy of it just made costs more.
+    auto& text = std::get<paint::Text>(pending_.emplace_back(std::in_place_type<paint::Text>));
     const std::size_t n = std::min(cells.size(), paint::Text::kMaxCells);
-    std::memcpy(text.cells, cells.data(), n);
+    text.glyphs = glyphs;
+    text.x = static_cast<std::int16_t>(x);
+    text.y = static_cast<std::int16_t>(y);
+    text.height = static_cast<std::uint8_t>(height);
+    text.ink = ink;
+    text.paper = paper;
     text.count = static_cast<std::uint8_t>(n);
-    Paint(text);
+    std::memcpy(text.cells, cells.data(), n);
+    Added();
     cells.remove_prefix(n);
     x += 8 * static_cast<int>(n);
   }

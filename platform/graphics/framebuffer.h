@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 #include "platform/graphics/paintops.h"
@@ -41,7 +43,12 @@ class Framebuffer {
   // nobody looks at costs no more than its list; a fill of the whole screen
   // drops what it covers. The pixels come out as if each had been painted
   // at once.
-  void Paint(const PaintOp& op);
+  template <class Op>
+  void Paint(const Op& op) {
+    if constexpr (std::is_same_v<Op, paint::Fill>) pending_.clear();
+    pending_.emplace_back(std::in_place_type<Op>, op);
+    Added();
+  }
   // Sets a pixel; points off the screen are left out.
   void Plot(int x, int y, std::uint8_t colour) { Paint(paint::Pixel{x, y, colour}); }
   // Characters side by side from (x, y) on the screen (see paint::Text),
@@ -74,6 +81,14 @@ class Framebuffer {
            static_cast<std::size_t>(x);
   }
   void PaintPending() const;
+  // After an operation was added: the list painted once it is long.
+  void Added() {
+    if (pending_.size() >= kMaxPending) PaintPending();
+  }
+
+  // Beyond this many operations the list is painted, so that a long session
+  // that never clears keeps a short list.
+  static constexpr std::size_t kMaxPending = 1 << 14;
 
   ScreenMode mode_;
   int width_;
