@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -80,6 +81,20 @@ std::vector<StepSet> StepSets() {
        Build(4, [](int i) { return Vec3{1e-45f, 2e-45f * static_cast<float>(i), 1e-45f}; })},
       {"a horizontal plane",
        Build(10, [](int i) { return qx::ToCartesian(36.0f * static_cast<float>(i), 0, 1e-6f); })},
+      // Which failure a unit vector reports first: the step at the origin or
+      // the one too small to divide by.
+      {"a zero moment before a subnormal one",
+       Build(6, [](int i) {
+         return i == 2 ? Vec3{} : i == 4 ? Vec3{1e-45f, 0, 0} : Decaying(i, 6, 1e-6f);
+       })},
+      {"a subnormal moment before a zero one",
+       Build(6, [](int i) {
+         return i == 4 ? Vec3{} : i == 2 ? Vec3{1e-45f, 0, 0} : Decaying(i, 6, 1e-6f);
+       })},
+      // Not from a file (the loader keeps moments finite), but the fits'
+      // tests must not let it through unnoticed.
+      {"a moment not a number",
+       Build(7, [](int i) { return i == 3 ? Vec3{NAN, 0, 1e-6f} : Decaying(i, 7, 1e-6f); })},
   };
 }
 
@@ -137,6 +152,9 @@ const std::vector<std::vector<std::string>> kExpected = {
     {"4274a49c41a238bb", "9f914c85f555242e", "b4c2130e7d75677d", "97efb8945035d437", "062d969d7892457a", "19debe100e7a694e"},  // tiny and huge mixed
     {"error 11", "error 11", "error 11", "error 6", "0d246f3f886a07a2", "error 6"},  // subnormal moments
     {"eff68642da76fd0b", "06a25e2f2704c910", "82de11616f053e1e", "82de11616f053e1e", "e53ddb3e47ad0d76", "5aba0d6dd3f5ccf9"},  // a horizontal plane
+    {"eac753404938065e", "42cb3d8310aaed92", "6b5cd71f9db84133", "error 11", "error 11", "error 11"},  // a zero moment before a subnormal one
+    {"eac753404938065e", "42cb3d8310aaed92", "6b5cd71f9db84133", "error 6", "error 11", "error 6"},  // a subnormal moment before a zero one
+    {"error 6", "error 6", "error 6", "error 6", "0877cb2f51d74577", "error 6"},  // a moment not a number
 };
 
 TEST(FitBits, EveryResultToTheLastBit) {
