@@ -229,9 +229,14 @@ Numbers LimitSmallCircle(Steps steps, const qx::SampleHeader& h) {
   double x = 0, y = 0, z = 0;
   for (std::size_t i = 0; i < steps.size(); ++i) {
     const Vec3 u = UnitOver1e6(steps[i]);
-    x += ux[i] = u.x;
-    y += uy[i] = u.y;
-    z += uz[i] = u.z;
+    ux[i] = u.x;
+    uy[i] = u.y;
+    uz[i] = u.z;
+  }
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    x += ux[i];
+    y += uy[i];
+    z += uz[i];
   }
   const double n = static_cast<double>(steps.size());
   const Vec3 m{static_cast<float>(x / n), static_cast<float>(y / n), static_cast<float>(z / n)};
