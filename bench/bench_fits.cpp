@@ -26,10 +26,19 @@
 //   LimitFisher      one pass: each moment divided by its length in double
 //                    (a root and three divisions) and the three sums; no
 //                    solve; kappa and the cone (a power and an arc cosine).
-//   LimitSmallCircle two passes: the unit vectors kept in a local buffer as
-//                    they are summed for their mean in double, then the six
-//                    sums of their tensor about the mean; the solve; the
-//                    centre and the axis in the three systems.
+//   LimitSmallCircle three passes: the unit vectors (as for the plane) into
+//                    a local buffer, one array per component; their mean in
+//                    double; the six sums of their tensor about the mean
+//                    (the mean again comes first, and a root and a division
+//                    a step are dearer than reading the buffer twice); the
+//                    solve; the centre and the axis in the three systems.
+//
+// The conversions go through the same library routines as the fits' (each
+// vector rotated on its own), and the solve is the fits' orthex::Eigen: both
+// are the system's arithmetic, not a cost beyond it. The six sums are kept
+// in locals of their own, not in the array the solve receives, so that the
+// compiler holds them in registers. At 10 steps the solve and the
+// conversions are most of the time of a fit and of its limit alike.
 #include <benchmark/benchmark.h>
 
 #include <array>
