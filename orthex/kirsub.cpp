@@ -242,7 +242,8 @@ FitResult ComputeFisher(const qx::StepTable& table, int first, int last) {
 FitResult ComputeSmallCircle(const qx::StepTable& table, int first, int last) {
   const Steps steps = Range(table, first, last);
   // The unit vectors cost a root and a division each: they are worked out
-  // once, summed for their mean on the way, and kept for the tensor about it.
+  // once and kept, for their mean and then the tensor about it (reading
+  // them back is cheaper than summing them as they are made).
   UnitVectors units(steps.size());
   for (std::size_t i = 0; i < steps.size(); ++i) units.Set(i, UnitVector(steps[i]));
   MeanSum sum;
