@@ -1,6 +1,7 @@
 #include "render/raster.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <bit>
 #include <cmath>
@@ -8,13 +9,13 @@
 #include <memory>
 
 #include "platform/segmentclip.h"
+#include "render/palette.h"
 #include "render/parallel.h"
 
 namespace qx::render {
 namespace {
 
 constexpr int kSamples = 4;  // a pixel's samples each way
-constexpr int kTile = 64;    // pixels each way
 // Longer segments are cut, so that each reaches only the tiles it crosses.
 constexpr double kLongest = kTile / 2.0;
 // Pages of fewer shapes are drawn on one thread.
@@ -108,8 +109,11 @@ double Near(double v) { return std::clamp(v, -1e6, 1e6); }
 
 std::uint8_t Channel(double v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); }
 
-// How many of a pixel row's four samples the nibble holds.
-unsigned Count(std::uint64_t nibble) { return (0x4332322132212110ull >> (nibble * 4)) & 0xf; }
+// How many samples each of the 16 nibbles of the word holds, in the nibble.
+std::uint64_t NibbleCounts(std::uint64_t word) {
+  const std::uint64_t pairs = word - ((word >> 1) & 0x5555555555555555u);
+  return (pairs & 0x3333333333333333u) + ((pairs >> 2) & 0x3333333333333333u);
+}
 
 // The colour `over` laid on `under` by `share` sixteenths.
 std::uint32_t Mix(std::uint32_t under, std::uint32_t over, unsigned share) {
@@ -123,15 +127,13 @@ std::uint32_t Mix(std::uint32_t under, std::uint32_t over, unsigned share) {
 }  // namespace
 
 Raster::Raster(int width, int height, double scale)
-    : width_(width),
-      height_(height),
-      scale_(scale),
-      tiles_across_((width + kTile - 1) / kTile),
-      tiles_down_((height + kTile - 1) / kTile),
-      pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0xffffff),
-      tiles_(static_cast<std::size_t>(tiles_across_) * static_cast<std::size_t>(tiles_down_)),
-      drawn_(tiles_.size()),
-      clips_{{0, 0, width * kSamples - 1, height * kSamples - 1}} {}
+    : scale_(scale),
+      picture_{width, height, (width + kTile - 1) / kTile, (height + kTile - 1) / kTile, {}},
+      reaching_(static_cast<std::size_t>(picture_.tiles_across) * static_cast<std::size_t>(picture_.tiles_down)),
+      drawn_(reaching_.size()),
+      clips_{{0, 0, width * kSamples - 1, height * kSamples - 1}} {
+  picture_.tiles.resize(reaching_.size());
+}
 
 Raster::Pixel Raster::ToPixel(hpgl::Point p) const {
   return {(p.x - hpgl::kSheet.left) * scale_, (hpgl::kSheet.top - p.y) * scale_};
@@ -227,7 +229,8 @@ void Raster::DashedLine(Pixel a, Pixel b) {
 // short enough to reach few tiles.
 void Raster::Segment(Pixel a, Pixel b) {
   const double margin = radius_ + 1;
-  const auto part = ClipSegment(a.x, a.y, b.x, b.y, -margin, -margin, width_ + margin, height_ + margin);
+  const auto part = ClipSegment(a.x, a.y, b.x, b.y, -margin, -margin, picture_.width + margin,
+                                picture_.height + margin);
   if (!part) return;
   const Pixel whole_a = a, d{b.x - a.x, b.y - a.y};
   a = {whole_a.x + d.x * part->t0, whole_a.y + d.y * part->t0};
@@ -257,7 +260,9 @@ void Raster::Add(const Shape& shape, const SampleBox& reach) {
   constexpr int kTileSamples = kTile * kSamples;
   for (int ty = in.top / kTileSamples; ty <= in.bottom / kTileSamples; ++ty)
     for (int tx = in.left / kTileSamples; tx <= in.right / kTileSamples; ++tx)
-      tiles_[static_cast<std::size_t>(ty) * static_cast<std::size_t>(tiles_across_) + static_cast<std::size_t>(tx)].push_back(index);
+      reaching_[static_cast<std::size_t>(ty) * static_cast<std::size_t>(picture_.tiles_across) +
+                static_cast<std::size_t>(tx)]
+          .push_back(index);
 }
 
 void Raster::BeginClip(const hpgl::Box& box) {
@@ -280,20 +285,37 @@ void Raster::FillBox(const Pen& pen, const hpgl::Box& box) {
 // are given in the picture's samples, within the tile.
 class Raster::TileWork {
  public:
-  // The tile's pixels from the picture (`width` pixels a row), the tile's
-  // upper left corner at (left, top).
-  void Load(const std::vector<std::uint32_t>& picture, int width, int height, int left, int top) {
+  // The tile's pixels as stored, its upper left corner at (left, top).
+  void Load(const Tile& tile, int left, int top) {
     left_ = left;
     top_ = top;
-    columns_ = std::min(kTile, width - left);
-    rows_ = std::min(kTile, height - top);
-    width_ = static_cast<std::size_t>(width);
-    for (int y = 0; y < rows_; ++y)
-      std::copy_n(&picture[Offset(0, y)], columns_, &pixels_[y * kTile]);
+    if (tile.Blank())
+      std::fill(std::begin(pixels_), std::end(pixels_), kPaper);
+    else if (!tile.pixels.empty())
+      std::copy(tile.pixels.begin(), tile.pixels.end(), pixels_);
+    else
+      for (int i = 0; i < kTile * kTile; ++i) pixels_[i] = tile.colours[tile.indices[static_cast<std::size_t>(i)]];
   }
-  void Store(std::vector<std::uint32_t>& picture) const {
-    for (int y = 0; y < rows_; ++y)
-      std::copy_n(&pixels_[y * kTile], columns_, &picture[Offset(0, y)]);
+
+  // The pixels into the tile: indices of its colours while a palette
+  // holds them, else the colours. A run of one colour, most of a tile,
+  // looks the colour up once.
+  void Store(Tile& tile) {
+    own_.Clear();
+    tile.indices.resize(kTile * kTile);
+    std::uint32_t colour = ~kPaper;
+    std::uint8_t index = 0;
+    for (int i = 0; i < kTile * kTile; ++i) {
+      if (pixels_[i] != colour) {
+        const int found = own_.IndexOf(pixels_[i]);
+        if (found < 0) return StoreColours(tile);
+        index = static_cast<std::uint8_t>(found);
+        colour = pixels_[i];
+      }
+      tile.indices[static_cast<std::size_t>(i)] = index;
+    }
+    tile.colours = own_.colours();
+    tile.pixels.clear();
   }
 
   // The samples from `first` to `last` of the picture's sample row `row`.
@@ -313,22 +335,32 @@ class Raster::TileWork {
   }
 
   // The colour laid over each pixel by the share of its samples covered,
-  // and the samples cleared.
+  // and the samples cleared. A word's 16 pixels are counted at once.
   void Lay(std::uint32_t colour) {
+    std::array<std::uint32_t, kSamples * kSamples + 1> on_paper;
+    for (unsigned share = 0; share < on_paper.size(); ++share) on_paper[share] = Mix(kPaper, colour, share);
     for (int y = first_row_; y <= last_row_; ++y) {
       std::uint64_t(*rows)[kWords] = bits_ + y * kSamples;  // the pixel row's sample rows
       for (unsigned words = touched_[y]; words != 0; words &= words - 1) {
         const int w = std::countr_zero(words);
-        std::uint64_t any = rows[0][w] | rows[1][w] | rows[2][w] | rows[3][w];
-        while (any != 0) {
-          const int shift = std::countr_zero(any) / kSamples * kSamples;
-          unsigned samples = 0;
-          for (int k = 0; k < kSamples; ++k) samples += Count(rows[k][w] >> shift & 0xf);
-          std::uint32_t& pixel = pixels_[y * kTile + w * kWordPixels + shift / kSamples];
-          pixel = Mix(pixel, colour, samples);
-          any &= ~(std::uint64_t{0xf} << shift);
+        // the samples of each pixel, the even pixels' in the bytes of one
+        // word, the odd pixels' in another
+        std::uint64_t any = 0, even = 0, odd = 0;
+        for (int k = 0; k < kSamples; ++k) {
+          any |= rows[k][w];
+          const std::uint64_t counts = NibbleCounts(rows[k][w]);
+          even += counts & 0x0f0f0f0f0f0f0f0fu;
+          odd += (counts >> 4) & 0x0f0f0f0f0f0f0f0fu;
+          rows[k][w] = 0;
         }
-        for (int k = 0; k < kSamples; ++k) rows[k][w] = 0;
+        std::uint32_t* pixels = &pixels_[y * kTile + w * kWordPixels];
+        while (any != 0) {
+          const int p = std::countr_zero(any) / kSamples;
+          const auto samples = static_cast<unsigned>(((p & 1) != 0 ? odd : even) >> (p / 2 * 8) & 0xff);
+          std::uint32_t& pixel = pixels[p];
+          pixel = pixel == kPaper ? on_paper[samples] : Mix(pixel, colour, samples);
+          any &= ~(std::uint64_t{0xf} << (p * kSamples));
+        }
       }
       touched_[y] = 0;
     }
@@ -341,38 +373,41 @@ class Raster::TileWork {
   static constexpr int kWords = kTile * kSamples / kWordSamples;
   static_assert(kWords <= 8, "a row's words are marked in a byte");
 
-  std::size_t Offset(int x, int y) const {
-    return static_cast<std::size_t>(top_ + y) * width_ + static_cast<std::size_t>(left_ + x);
+  void StoreColours(Tile& tile) const {
+    tile.pixels.assign(std::begin(pixels_), std::end(pixels_));
+    tile.colours.clear();
+    tile.indices.clear();
   }
 
   std::uint32_t pixels_[kTile * kTile] = {};
   std::uint64_t bits_[kTile * kSamples][kWords] = {};
   std::uint8_t touched_[kTile] = {};  // which words of a pixel row hold samples
   int first_row_ = kTile, last_row_ = -1;
-  int left_ = 0, top_ = 0, columns_ = 0, rows_ = 0;
-  std::size_t width_ = 0;
+  int left_ = 0, top_ = 0;
+  Palette own_;
 };
 
-PixelView Raster::Picture() {
+const TiledPicture& Raster::Picture() {
   // the tiles share nothing but what they read: a few threads take them in turn
   std::atomic<std::size_t> next{0};
   OnThreads(ThreadsFor(shapes_.size(), kFewShapes), [&](unsigned) {
     const auto work = std::make_unique<TileWork>();
-    for (std::size_t tile; (tile = next++) < tiles_.size();) DrawTile(static_cast<int>(tile), *work);
+    for (std::size_t tile; (tile = next++) < reaching_.size();) DrawTile(static_cast<int>(tile), *work);
   });
-  return {width_, height_, pixels_.data()};
+  return picture_;
 }
 
 // The shapes of the tile not yet drawn, in their order, each path's
 // samples gathered before its colour is laid.
 void Raster::DrawTile(int tile, TileWork& work) {
-  const auto& list = tiles_[static_cast<std::size_t>(tile)];
+  const auto& list = reaching_[static_cast<std::size_t>(tile)];
   int& drawn = drawn_[static_cast<std::size_t>(tile)];
   if (drawn == static_cast<int>(list.size())) return;
-  const int left = tile % tiles_across_ * kTile, top = tile / tiles_across_ * kTile;
+  const int left = tile % picture_.tiles_across * kTile, top = tile / picture_.tiles_across * kTile;
   const SampleBox samples{left * kSamples, top * kSamples, (left + kTile) * kSamples - 1,
                           (top + kTile) * kSamples - 1};
-  work.Load(pixels_, width_, height_, left, top);
+  Tile& pixels = picture_.tiles[static_cast<std::size_t>(tile)];
+  work.Load(pixels, left, top);
   std::uint32_t path = shapes_[list[static_cast<std::size_t>(drawn)]].path;
   for (; drawn < static_cast<int>(list.size()); ++drawn) {
     const Shape& s = shapes_[list[static_cast<std::size_t>(drawn)]];
@@ -383,7 +418,7 @@ void Raster::DrawTile(int tile, TileWork& work) {
     Cover(s, Within(samples, clips_[s.clip]), work);
   }
   work.Lay(paths_[path]);
-  work.Store(pixels_);
+  work.Store(pixels);
 }
 
 // The samples of the shape within `bounds`: a filled box, or those within

@@ -11,6 +11,7 @@
 // other, by a few threads on a busy page.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -18,14 +19,36 @@
 
 namespace qx::render {
 
-// Pixels row by row, each 0xRRGGBB.
-struct PixelView {
-  int width = 0, height = 0;
-  const std::uint32_t* first = nullptr;
-  const std::uint32_t& At(int x, int y) const {
-    return first[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
-                 static_cast<std::size_t>(x)];
+inline constexpr int kTile = 64;  // a tile's pixels each way
+inline constexpr std::uint32_t kPaper = 0xffffff;
+
+// A tile of a picture, kTile x kTile pixels row by row (those past the
+// picture's edge unused): blank paper, which is most of a page, or its
+// pixels as indices of its own colours, or, when more than a palette
+// holds meet in it, as colours 0xRRGGBB.
+struct Tile {
+  std::vector<std::uint32_t> colours;  // none: blank paper
+  std::vector<std::uint8_t> indices;
+  std::vector<std::uint32_t> pixels;   // instead of the indices
+  bool Blank() const { return colours.empty() && pixels.empty(); }
+  std::uint32_t At(int x, int y) const {
+    const std::size_t i = static_cast<std::size_t>(y * kTile + x);
+    if (Blank()) return kPaper;
+    return pixels.empty() ? colours[indices[i]] : pixels[i];
   }
+};
+
+// A picture in tiles, row by row of tiles.
+struct TiledPicture {
+  int width = 0, height = 0;
+  int tiles_across = 0, tiles_down = 0;
+  std::vector<Tile> tiles;
+  const Tile& TileAt(int tx, int ty) const {
+    return tiles[static_cast<std::size_t>(ty) * static_cast<std::size_t>(tiles_across) +
+                 static_cast<std::size_t>(tx)];
+  }
+  // The pixel's colour, 0xRRGGBB.
+  std::uint32_t At(int x, int y) const { return TileAt(x / kTile, y / kTile).At(x % kTile, y % kTile); }
 };
 
 class Raster : public Canvas {
@@ -43,7 +66,7 @@ class Raster : public Canvas {
   void FillBox(const Pen& pen, const hpgl::Box& box) override;
 
   // The picture of everything drawn so far.
-  PixelView Picture();
+  const TiledPicture& Picture();
 
  private:
   struct Pixel {
@@ -76,12 +99,10 @@ class Raster : public Canvas {
   void DrawTile(int tile, TileWork& work);
   void Cover(const Shape& s, const SampleBox& in, TileWork& work) const;
 
-  int width_, height_;
   double scale_;
-  int tiles_across_, tiles_down_;
-  std::vector<std::uint32_t> pixels_;
+  TiledPicture picture_;
   std::vector<Shape> shapes_;
-  std::vector<std::vector<std::uint32_t>> tiles_;  // the shapes reaching each
+  std::vector<std::vector<std::uint32_t>> reaching_;  // the shapes reaching each tile
   std::vector<int> drawn_;                         // how many of them are drawn
   std::vector<std::uint32_t> paths_{0};            // each path's colour, from 1
   std::vector<SampleBox> clips_;                   // 0: the whole picture

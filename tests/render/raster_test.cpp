@@ -28,7 +28,7 @@ std::vector<std::uint32_t> PathPicture(const std::vector<std::vector<Point>>& li
     for (const Point& p : line) raster.LineTo(p);
   }
   raster.StrokePath();
-  const PixelView view = raster.Picture();
+  const TiledPicture& view = raster.Picture();
   std::vector<std::uint32_t> pixels;
   for (int y = 0; y < view.height; ++y)
     for (int x = 0; x < view.width; ++x) pixels.push_back(view.At(x, y));
