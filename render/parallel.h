@@ -2,6 +2,8 @@
 // Small jobs stay on the calling thread.
 #pragma once
 
+#include <sched.h>
+
 #include <algorithm>
 #include <cstddef>
 #include <exception>
@@ -11,11 +13,22 @@
 
 namespace qx::render {
 
+// The processors this process may run on: fewer than the machine's when
+// it was started on some of them (taskset, a container's share).
+inline unsigned UsableProcessors() {
+#ifdef __linux__
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof set, &set) == 0) return static_cast<unsigned>(CPU_COUNT(&set));
+#endif
+  return std::thread::hardware_concurrency();
+}
+
 // How many threads a job of `size` is worth: one below `least`, else as
-// many as the machine has, four at most.
+// many as the process may run at once, four at most.
 inline unsigned ThreadsFor(std::size_t size, std::size_t least) {
   if (size < least) return 1;
-  return std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+  return std::clamp(UsableProcessors(), 1u, 4u);
 }
 
 // Runs work(k) for k from 0 to count - 1, each on a thread of its own

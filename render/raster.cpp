@@ -7,6 +7,8 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "platform/segmentclip.h"
 #include "render/palette.h"
@@ -43,55 +45,74 @@ Span DiscAt(double cx, double cy, double r, double y) {
   return {cx - h + missed, cx + h - missed};
 }
 
-// A segment with the pen's reach r about it: where a row of samples at
-// height y crosses it. The rectangle along the segment is where two slabs
-// meet (along it from 0 to its length, across it within r), each crossed
-// by the row at x = a.x + (bound - across) / slope, the slopes inverted
-// once; the discs at the ends round it off.
+// A slab of the plane between two parallel lines: where a row of samples
+// at height ay + w crosses it, from lo + k w to hi + k w; a slab along the
+// rows holds the rows from w_lo to w_hi whole.
+struct Slab {
+  double k = 0, lo = -std::numeric_limits<double>::infinity(), hi = std::numeric_limits<double>::infinity();
+  double w_lo = -std::numeric_limits<double>::infinity(), w_hi = std::numeric_limits<double>::infinity();
+
+  // The x with (x - ax) p + w q from `from` to `to`, (p, q) of length 1.
+  static Slab Of(double p, double q, double from, double to) {
+    Slab slab;
+    if (std::fabs(p) > 1e-12) {
+      slab.k = -q / p;
+      slab.lo = std::min(from / p, to / p);
+      slab.hi = std::max(from / p, to / p);
+    } else {
+      slab.w_lo = std::min(from / q, to / q);
+      slab.w_hi = std::max(from / q, to / q);
+    }
+    return slab;
+  }
+};
+
+// A segment from a to b with the pen's reach r about it: where a row of
+// samples at height y crosses it. The rectangle along the segment is
+// where two slabs meet (along it from 0 to its length, across it within
+// r), the discs at the ends round it off. A segment that begins where the
+// one before it in its path ended leaves the disc there to that one.
 class Capsule {
  public:
-  Capsule(double ax, double ay, double bx, double by, double r) : ax_(ax), ay_(ay), bx_(bx), by_(by), r_(r) {
-    const double dx = bx - ax, dy = by - ay;
-    length_ = std::hypot(dx, dy);
-    line_ = length_ > 1e-9;
-    if (!line_) return;
-    ux_ = dx / length_;
-    uy_ = dy / length_;
-    across_x_ = std::fabs(ux_) > 1e-12;  // the along slab crosses rows
-    across_y_ = std::fabs(uy_) > 1e-12;  // the across slab does
-    if (across_x_) inv_ux_ = 1 / ux_;
-    if (across_y_) inv_uy_ = 1 / uy_;
+  Capsule(double ax, double ay, double bx, double by, double r, bool joined)
+      : a_{ax, ay}, b_{bx, by}, r_(r), joined_(joined) {
+    const double dx = bx - ax, dy = by - ay, length = std::sqrt(dx * dx + dy * dy);
+    if (!(length > 1e-9)) return;
+    const double ux = dx / length, uy = dy / length;
+    along_ = Slab::Of(ux, uy, 0, length);
+    across_ = Slab::Of(-uy, ux, -r, r);
+    line_ = true;
   }
 
   Span At(double y) const {
-    Span span = DiscAt(ax_, ay_, r_, y);
-    if (!line_) return span;
-    span.Hull(DiscAt(bx_, by_, r_, y));
-    const double w = y - ay_;
-    Span band{-std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
-    // along: (x - ax) ux + w uy in [0, length]
-    if (across_x_) {
-      const double x0 = -w * uy_ * inv_ux_, x1 = (length_ - w * uy_) * inv_ux_;
-      band = {ax_ + std::min(x0, x1), ax_ + std::max(x0, x1)};
-    } else if (w * uy_ < 0 || w * uy_ > length_) {
-      return span;
-    }
-    // across: -(x - ax) uy + w ux in [-r, r]
-    if (across_y_) {
-      const double x0 = (w * ux_ - r_) * inv_uy_, x1 = (w * ux_ + r_) * inv_uy_;
-      band.lo = std::max(band.lo, ax_ + std::min(x0, x1));
-      band.hi = std::min(band.hi, ax_ + std::max(x0, x1));
-    } else if (std::fabs(w * ux_) > r_) {
-      return span;
-    }
-    span.Hull(band);
+    Span span = Band(y - a_.y);
+    if (Reaches(b_, y)) span.Hull(DiscAt(b_.x, b_.y, r_, y));
+    if (!joined_ && Reaches(a_, y)) span.Hull(DiscAt(a_.x, a_.y, r_, y));
     return span;
   }
 
  private:
-  double ax_, ay_, bx_, by_, r_;
-  double length_ = 0, ux_ = 1, uy_ = 0, inv_ux_ = 1, inv_uy_ = 1;
-  bool line_ = false, across_x_ = true, across_y_ = false;
+  // Whether the row may cross the disc about c: the square root is
+  // left to the rows that do.
+  struct Centre {
+    double x, y;
+  };
+  bool Reaches(Centre c, double y) const { return std::fabs(y - c.y) <= r_ * (1 + 1e-9) + 1e-12; }
+
+  // The rectangle along the segment, at a.y + w.
+  Span Band(double w) const {
+    if (!line_ || !(w >= along_.w_lo && w <= along_.w_hi && w >= across_.w_lo && w <= across_.w_hi)) return {};
+    const Span band{a_.x + std::max(along_.lo + along_.k * w, across_.lo + across_.k * w),
+                    a_.x + std::min(along_.hi + along_.k * w, across_.hi + across_.k * w)};
+    // past the rectangle's corners the slabs miss each other: no span
+    return band.Empty() ? Span{} : band;
+  }
+
+  Centre a_, b_;
+  double r_;
+  bool joined_;
+  bool line_ = false;
+  Slab along_, across_;
 };
 
 // The index of the first sample at or after v, and of the last before it
@@ -154,6 +175,7 @@ void Raster::NewPath(const Pen& pen) {
   paths_.push_back(static_cast<std::uint32_t>(Channel(pen.red)) << 16 |
                    static_cast<std::uint32_t>(Channel(pen.green)) << 8 | Channel(pen.blue));
   radius_ = pen.width_mm * kUnitsPerMm * scale_ / 2;
+  end_.reset();
 }
 
 void Raster::BeginPath(const Pen& pen, const hpgl::Dashes* dashes) {
@@ -231,24 +253,27 @@ void Raster::Segment(Pixel a, Pixel b) {
   const double margin = radius_ + 1;
   const auto part = ClipSegment(a.x, a.y, b.x, b.y, -margin, -margin, picture_.width + margin,
                                 picture_.height + margin);
+  const std::optional<Pixel> end = std::exchange(end_, std::nullopt);
   if (!part) return;
   const Pixel whole_a = a, d{b.x - a.x, b.y - a.y};
   a = {whole_a.x + d.x * part->t0, whole_a.y + d.y * part->t0};
   b = {whole_a.x + d.x * part->t1, whole_a.y + d.y * part->t1};
-  const double length = std::hypot(b.x - a.x, b.y - a.y);
+  const double length = std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y));
   const int pieces = length > kLongest ? static_cast<int>(length / kLongest) + 1 : 1;
   const auto path = static_cast<std::uint32_t>(paths_.size() - 1);
   const double r = radius_;
   Pixel from = a;
-  for (int k = 1; k <= pieces; ++k) {
+  bool joined = end && end->x == a.x && end->y == a.y;
+  for (int k = 1; k <= pieces; ++k, joined = true) {
     const Pixel to = k == pieces ? b : Pixel{a.x + (b.x - a.x) * k / pieces, a.y + (b.y - a.y) * k / pieces};
     const SampleBox reach{FirstSample(Near(std::min(from.x, to.x) - r)),
                           FirstSample(Near(std::min(from.y, to.y) - r)),
                           LastSample(Near(std::max(from.x, to.x) + r)),
                           LastSample(Near(std::max(from.y, to.y) + r))};
-    Add({from, to, r, path, clip_}, reach);
+    Add({from, to, r, path, clip_, joined}, reach);
     from = to;
   }
+  end_ = b;
 }
 
 // The shape, in the tiles its samples may reach within its window.
@@ -266,17 +291,21 @@ void Raster::Add(const Shape& shape, const SampleBox& reach) {
 }
 
 void Raster::BeginClip(const hpgl::Box& box) {
+  end_.reset();
   clips_.push_back(SamplesOf(box));
   clip_ = static_cast<std::uint32_t>(clips_.size() - 1);
 }
 
-void Raster::EndClip() { clip_ = 0; }
+void Raster::EndClip() {
+  end_.reset();
+  clip_ = 0;
+}
 
 void Raster::FillBox(const Pen& pen, const hpgl::Box& box) {
   NewPath(pen);
   clips_.push_back(Within(SamplesOf(box), clips_[clip_]));
   const auto clip = static_cast<std::uint32_t>(clips_.size() - 1);
-  Add({{0, 0}, {0, 0}, -1, static_cast<std::uint32_t>(paths_.size() - 1), clip}, clips_[clip]);
+  Add({{0, 0}, {0, 0}, -1, static_cast<std::uint32_t>(paths_.size() - 1), clip, false}, clips_[clip]);
 }
 
 // A tile while it is drawn: its pixels, and the samples of it that the
@@ -298,21 +327,35 @@ class Raster::TileWork {
   }
 
   // The pixels into the tile: indices of its colours while a palette
-  // holds them, else the colours. A run of one colour, most of a tile,
-  // looks the colour up once.
+  // holds them, else the colours. Sixteen pixels of paper, most of a
+  // tile, go at once; a run of one colour looks the colour up once.
   void Store(Tile& tile) {
     own_.Clear();
     tile.indices.resize(kTile * kTile);
     std::uint32_t colour = ~kPaper;
     std::uint8_t index = 0;
-    for (int i = 0; i < kTile * kTile; ++i) {
-      if (pixels_[i] != colour) {
-        const int found = own_.IndexOf(pixels_[i]);
-        if (found < 0) return StoreColours(tile);
-        index = static_cast<std::uint8_t>(found);
-        colour = pixels_[i];
+    for (int group = 0; group < kTile * kTile; group += kWordPixels) {
+      const std::uint32_t* pixels = &pixels_[group];
+      std::uint8_t* indices = &tile.indices[static_cast<std::size_t>(group)];
+      if (std::all_of(pixels, pixels + kWordPixels, [](std::uint32_t p) { return p == kPaper; })) {
+        if (colour != kPaper) {
+          const int found = own_.IndexOf(kPaper);
+          if (found < 0) return StoreColours(tile);
+          index = static_cast<std::uint8_t>(found);
+          colour = kPaper;
+        }
+        std::fill_n(indices, kWordPixels, index);
+        continue;
       }
-      tile.indices[static_cast<std::size_t>(i)] = index;
+      for (int i = 0; i < kWordPixels; ++i) {
+        if (pixels[i] != colour) {
+          const int found = own_.IndexOf(pixels[i]);
+          if (found < 0) return StoreColours(tile);
+          index = static_cast<std::uint8_t>(found);
+          colour = pixels[i];
+        }
+        indices[i] = index;
+      }
     }
     tile.colours = own_.colours();
     tile.pixels.clear();
@@ -434,7 +477,7 @@ void Raster::Cover(const Shape& s, const SampleBox& bounds, TileWork& work) cons
   const double r = s.radius;
   const int top = std::max(bounds.top, FirstSample(Near(std::min(a.y, b.y) - r)));
   const int bottom = std::min(bounds.bottom, LastSample(Near(std::max(a.y, b.y) + r)));
-  const Capsule capsule(a.x, a.y, b.x, b.y, r);
+  const Capsule capsule(a.x, a.y, b.x, b.y, r, s.joined);
   for (int row = top; row <= bottom; ++row) {
     const Span span = capsule.At(SampleAt(row));
     if (span.Empty()) continue;

@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "render/canvas.h"
@@ -83,6 +84,7 @@ class Raster : public Canvas {
     double radius;
     std::uint32_t path;  // its index in paths_
     std::uint32_t clip;  // its index in clips_
+    bool joined;         // begins where the one before it in its path ended
   };
   // A tile's pixels and the samples of it a path covers, while it is drawn.
   class TileWork;
@@ -109,6 +111,7 @@ class Raster : public Canvas {
   std::uint32_t clip_ = 0;
   double radius_ = 0;                              // half the pen's width, pixels
   Pixel at_{0, 0};                                 // the end of the path so far
+  std::optional<Pixel> end_;                       // of the last segment, while the path goes on
   // The dashes in pixels, and where the line is in them.
   std::vector<double> dashes_;
   double dash_offset_ = 0;
