@@ -312,51 +312,40 @@ void Raster::FillBox(const Pen& pen, const hpgl::Box& box) {
 // path being drawn covers, a bit each, row by row; when the path is done
 // there, its colour is laid over the pixels its samples fall in. Spans
 // are given in the picture's samples, within the tile.
+//
+// The pixels are indices of the tile's own colours, each mix of a colour
+// and a share of the path's ink worked out once a path; when more colours
+// meet in the tile than a palette holds, they go on as colours.
 class Raster::TileWork {
  public:
   // The tile's pixels as stored, its upper left corner at (left, top).
   void Load(const Tile& tile, int left, int top) {
     left_ = left;
     top_ = top;
-    if (tile.Blank())
-      std::fill(std::begin(pixels_), std::end(pixels_), kPaper);
-    else if (!tile.pixels.empty())
-      std::copy(tile.pixels.begin(), tile.pixels.end(), pixels_);
-    else
-      for (int i = 0; i < kTile * kTile; ++i) pixels_[i] = tile.colours[tile.indices[static_cast<std::size_t>(i)]];
+    NewMixes();
+    own_.Clear();
+    indexed_ = tile.pixels.empty();
+    if (!indexed_) {
+      std::copy(tile.pixels.begin(), tile.pixels.end(), colours_);
+    } else if (tile.Blank()) {
+      own_.IndexOf(kPaper);
+      std::fill(std::begin(indices_), std::end(indices_), std::uint8_t{0});
+    } else {
+      for (const std::uint32_t rgb : tile.colours) own_.IndexOf(rgb);
+      std::copy(tile.indices.begin(), tile.indices.end(), indices_);
+    }
   }
 
-  // The pixels into the tile: indices of its colours while a palette
-  // holds them, else the colours. Sixteen pixels of paper, most of a
-  // tile, go at once; a run of one colour looks the colour up once.
+  // The pixels into the tile, with only the colours they hold.
   void Store(Tile& tile) {
-    own_.Clear();
-    tile.indices.resize(kTile * kTile);
-    std::uint32_t colour = ~kPaper;
-    std::uint8_t index = 0;
-    for (int group = 0; group < kTile * kTile; group += kWordPixels) {
-      const std::uint32_t* pixels = &pixels_[group];
-      std::uint8_t* indices = &tile.indices[static_cast<std::size_t>(group)];
-      if (std::all_of(pixels, pixels + kWordPixels, [](std::uint32_t p) { return p == kPaper; })) {
-        if (colour != kPaper) {
-          const int found = own_.IndexOf(kPaper);
-          if (found < 0) return StoreColours(tile);
-          index = static_cast<std::uint8_t>(found);
-          colour = kPaper;
-        }
-        std::fill_n(indices, kWordPixels, index);
-        continue;
-      }
-      for (int i = 0; i < kWordPixels; ++i) {
-        if (pixels[i] != colour) {
-          const int found = own_.IndexOf(pixels[i]);
-          if (found < 0) return StoreColours(tile);
-          index = static_cast<std::uint8_t>(found);
-          colour = pixels[i];
-        }
-        indices[i] = index;
-      }
+    if (!indexed_) {
+      tile.pixels.assign(std::begin(colours_), std::end(colours_));
+      tile.colours.clear();
+      tile.indices.clear();
+      return;
     }
+    DropUnheld();
+    tile.indices.assign(std::begin(indices_), std::end(indices_));
     tile.colours = own_.colours();
     tile.pixels.clear();
   }
@@ -380,8 +369,8 @@ class Raster::TileWork {
   // The colour laid over each pixel by the share of its samples covered,
   // and the samples cleared. A word's 16 pixels are counted at once.
   void Lay(std::uint32_t colour) {
-    std::array<std::uint32_t, kSamples * kSamples + 1> on_paper;
-    for (unsigned share = 0; share < on_paper.size(); ++share) on_paper[share] = Mix(kPaper, colour, share);
+    colour_ = colour;
+    NewMixes();
     for (int y = first_row_; y <= last_row_; ++y) {
       std::uint64_t(*rows)[kWords] = bits_ + y * kSamples;  // the pixel row's sample rows
       for (unsigned words = touched_[y]; words != 0; words &= words - 1) {
@@ -396,12 +385,10 @@ class Raster::TileWork {
           odd += (counts >> 4) & 0x0f0f0f0f0f0f0f0fu;
           rows[k][w] = 0;
         }
-        std::uint32_t* pixels = &pixels_[y * kTile + w * kWordPixels];
         while (any != 0) {
           const int p = std::countr_zero(any) / kSamples;
           const auto samples = static_cast<unsigned>(((p & 1) != 0 ? odd : even) >> (p / 2 * 8) & 0xff);
-          std::uint32_t& pixel = pixels[p];
-          pixel = pixel == kPaper ? on_paper[samples] : Mix(pixel, colour, samples);
+          LayOn(y * kTile + w * kWordPixels + p, samples);
           any &= ~(std::uint64_t{0xf} << (p * kSamples));
         }
       }
@@ -414,20 +401,72 @@ class Raster::TileWork {
  private:
   static constexpr int kWordSamples = 64, kWordPixels = kWordSamples / kSamples;
   static constexpr int kWords = kTile * kSamples / kWordSamples;
+  static constexpr int kPixels = kTile * kTile;
+  static constexpr int kShares = kSamples * kSamples + 1;
   static_assert(kWords <= 8, "a row's words are marked in a byte");
 
-  void StoreColours(Tile& tile) const {
-    tile.pixels.assign(std::begin(pixels_), std::end(pixels_));
-    tile.colours.clear();
-    tile.indices.clear();
+  void LayOn(int at, unsigned samples) {
+    if (indexed_) {
+      const int mixed = Mixed(indices_[at], samples);
+      if (mixed >= 0) {
+        indices_[at] = static_cast<std::uint8_t>(mixed);
+        return;
+      }
+      ToColours();
+    }
+    colours_[at] = Mix(colours_[at], colour_, samples);
   }
 
-  std::uint32_t pixels_[kTile * kTile] = {};
+  // The index of the path's colour laid on colour `under` by the share,
+  // or -1 when the palette is full.
+  int Mixed(std::uint8_t under, unsigned samples) {
+    const std::size_t key = std::size_t{under} * kShares + samples;
+    if (stamps_[key] == stamp_) return mixed_[key];
+    const int found = own_.IndexOf(Mix(own_.colours()[under], colour_, samples));
+    if (found < 0) return found;
+    stamps_[key] = stamp_;
+    mixed_[key] = static_cast<std::uint8_t>(found);
+    return found;
+  }
+
+  // Forgets the mixes worked out so far.
+  void NewMixes() {
+    if (++stamp_ != 0) return;
+    std::fill(std::begin(stamps_), std::end(stamps_), 0u);
+    stamp_ = 1;
+  }
+
+  void ToColours() {
+    for (int i = 0; i < kPixels; ++i) colours_[i] = own_.colours()[indices_[i]];
+    indexed_ = false;
+  }
+
+  // The colours no pixel holds any more (mixes drawn over) taken out.
+  void DropUnheld() {
+    std::array<bool, Palette::kMost> held{};
+    for (const std::uint8_t index : indices_) held[index] = true;
+    const std::vector<std::uint32_t> colours = own_.colours();
+    if (std::all_of(held.begin(), held.begin() + static_cast<std::ptrdiff_t>(colours.size()), [](bool h) { return h; }))
+      return;
+    std::array<std::uint8_t, Palette::kMost> renumbered{};
+    own_.Clear();
+    for (std::size_t i = 0; i < colours.size(); ++i)
+      if (held[i]) renumbered[i] = static_cast<std::uint8_t>(own_.IndexOf(colours[i]));
+    for (std::uint8_t& index : indices_) index = renumbered[index];
+  }
+
+  std::uint8_t indices_[kPixels] = {};
+  std::uint32_t colours_[kPixels] = {};  // instead, past a palette
+  bool indexed_ = true;
+  Palette own_;
+  std::uint32_t colour_ = 0;             // the path's
+  std::uint32_t stamps_[Palette::kMost * kShares] = {};  // which mixes are of this path
+  std::uint8_t mixed_[Palette::kMost * kShares] = {};
+  std::uint32_t stamp_ = 0;
   std::uint64_t bits_[kTile * kSamples][kWords] = {};
   std::uint8_t touched_[kTile] = {};  // which words of a pixel row hold samples
   int first_row_ = kTile, last_row_ = -1;
   int left_ = 0, top_ = 0;
-  Palette own_;
 };
 
 const TiledPicture& Raster::Picture() {
