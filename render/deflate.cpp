@@ -15,8 +15,10 @@
 namespace qx::render {
 namespace {
 
-// Inputs of fewer bytes are coded on one thread.
-constexpr std::size_t kFewBytes = 1 << 20;
+// Inputs of fewer bytes are coded in one part, on one thread; bigger ones
+// in parts of about kPartBytes, at most kMostParts.
+constexpr std::size_t kFewBytes = 1 << 20, kPartBytes = 1 << 19;
+constexpr unsigned kMostParts = 8;
 
 constexpr int kEndOfBlock = 256, kFirstLength = 257;
 constexpr int kLiteralCodes = 286;  // the bytes, the end of a block, 29 copy lengths
@@ -259,12 +261,14 @@ std::string DeflatePart(const unsigned char* data, std::size_t size, bool last) 
 }  // namespace
 
 std::string RunDeflate(const unsigned char* bytes, std::size_t size) {
-  const unsigned parts = ThreadsFor(size, kFewBytes);
+  // the parts by the size alone, so that the stream is the same however
+  // many threads code them
+  const unsigned parts = size < kFewBytes ? 1 : static_cast<unsigned>(std::min<std::size_t>(size / kPartBytes, kMostParts));
   auto begin = [&](unsigned k) { return size / parts * k; };
   auto end = [&](unsigned k) { return k + 1 == parts ? size : begin(k + 1); };
   std::vector<std::string> coded(parts);
   std::vector<uLong> sums(parts);
-  OnThreads(parts, [&](unsigned k) {
+  EachOnThreads(parts, ThreadsFor(size, kFewBytes), [&](unsigned k) {
     coded[k] = DeflatePart(bytes + begin(k), end(k) - begin(k), k + 1 == parts);
     sums[k] = adler32(1, bytes + begin(k), static_cast<uInt>(end(k) - begin(k)));
   });

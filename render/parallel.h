@@ -59,4 +59,15 @@ void OnThreads(unsigned count, const Work& work) {
     if (e) std::rethrow_exception(e);
 }
 
+// Runs work(k) for k from 0 to count - 1 on `threads` threads, each
+// taking every threads-th k: a job cut in parts of its own, whose result
+// must not depend on how many threads there were.
+template <typename Work>
+void EachOnThreads(unsigned count, unsigned threads, const Work& work) {
+  threads = std::clamp(threads, 1u, std::max(count, 1u));
+  OnThreads(threads, [&](unsigned t) {
+    for (unsigned k = t; k < count; k += threads) work(k);
+  });
+}
+
 }  // namespace qx::render
