@@ -25,25 +25,18 @@ constexpr std::size_t kFewShapes = 2000;
 // Dashes finer than this (pixels a pattern) cannot be told from a line.
 constexpr double kFinestPattern = 0.25;
 
-// An interval of x, empty when lo > hi.
-struct Span {
-  double lo = std::numeric_limits<double>::infinity();
-  double hi = -std::numeric_limits<double>::infinity();
-  bool Empty() const { return lo > hi; }
-  void Hull(Span s) {  // an empty s changes nothing
-    lo = std::min(lo, s.lo);
-    hi = std::max(hi, s.hi);
-  }
-};
-
-// Where the row y crosses the disc of radius r about (cx, cy).
-Span DiscAt(double cx, double cy, double r, double y) {
-  const double dy = y - cy, h2 = r * r - dy * dy;
-  // without a branch, which rows near the ends would take either way
-  const double h = std::sqrt(std::max(h2, 0.0));
-  const double missed = h2 < 0 ? std::numeric_limits<double>::infinity() : 0.0;
-  return {cx - h + missed, cx + h - missed};
+// The index of the first sample at or after v, and of the last before it
+// (samples at the middle of their quarter pixel): a shape from lo to hi
+// holds the samples from FirstSample(lo) to LastSample(hi), so that shapes
+// side by side share none. v within an int's reach.
+int FirstSample(double v) {
+  const double t = v * kSamples - 0.5;
+  const int i = static_cast<int>(t);
+  return i + static_cast<int>(i < t);
 }
+int LastSample(double v) { return FirstSample(v) - 1; }
+double SampleAt(int index) { return (index + 0.5) / kSamples; }
+double Near(double v) { return std::clamp(v, -1e6, 1e6); }
 
 // A slab of the plane between two parallel lines: where a row of samples
 // at height ay + w crosses it, from lo + k w to hi + k w; a slab along the
@@ -84,29 +77,48 @@ class Capsule {
     line_ = true;
   }
 
-  Span At(double y) const {
-    Span span = Band(y - a_.y);
-    if (Reaches(b_, y)) span.Hull(DiscAt(b_.x, b_.y, r_, y));
-    if (!joined_ && Reaches(a_, y)) span.Hull(DiscAt(a_.x, a_.y, r_, y));
-    return span;
+  // The spans of `count` rows of samples from `first_row`, each from
+  // lo to hi, or lo infinite and hi its negative. Without a branch, so
+  // that the rows are worked out side by side.
+  void Rows(int first_row, int count, double* lo, double* hi) const {
+    const Slab along = along_, across = across_;
+    const Centre a = a_, b = b_;
+    // no band without a line; a disc left to the segment before misses every row
+    const bool line = line_;
+    const double a_r2 = joined_ ? -1 : r_ * r_, b_r2 = r_ * r_;
+    for (int j = 0; j < count; ++j) {
+      const double y = SampleAt(first_row + j), w = y - a.y;
+      const double band_lo = a.x + Larger(along.lo + along.k * w, across.lo + across.k * w);
+      const double band_hi = a.x + Smaller(along.hi + along.k * w, across.hi + across.k * w);
+      // past the rectangle's corners the slabs miss each other
+      const bool band = line & (w >= along.w_lo) & (w <= along.w_hi) & (w >= across.w_lo) & (w <= across.w_hi) &
+                        (band_lo <= band_hi);
+      double l = band ? band_lo : kNone, h = band ? band_hi : -kNone;
+      Disc(b, b_r2, y, l, h);
+      Disc(a, a_r2, y, l, h);
+      lo[j] = l;
+      hi[j] = h;
+    }
   }
 
  private:
-  // Whether the row may cross the disc about c: the square root is
-  // left to the rows that do.
   struct Centre {
     double x, y;
   };
-  bool Reaches(Centre c, double y) const { return std::fabs(y - c.y) <= r_ * (1 + 1e-9) + 1e-12; }
 
-  // The rectangle along the segment, at a.y + w.
-  Span Band(double w) const {
-    if (!line_ || !(w >= along_.w_lo && w <= along_.w_hi && w >= across_.w_lo && w <= across_.w_hi)) return {};
-    const Span band{a_.x + std::max(along_.lo + along_.k * w, across_.lo + across_.k * w),
-                    a_.x + std::min(along_.hi + along_.k * w, across_.hi + across_.k * w)};
-    // past the rectangle's corners the slabs miss each other: no span
-    return band.Empty() ? Span{} : band;
+  // The span widened by where the row at y crosses the disc about c
+  // (r2 the square of its radius).
+  static void Disc(Centre c, double r2, double y, double& lo, double& hi) {
+    const double dy = y - c.y, h2 = r2 - dy * dy;
+    const double h = std::sqrt(Larger(h2, 0.0));
+    const double missed = h2 < 0 ? kNone : 0.0;
+    lo = Smaller(lo, c.x - h + missed);
+    hi = Larger(hi, c.x + h - missed);
   }
+  // std::min and std::max of values, which a loop can work out side by side
+  static double Smaller(double a, double b) { return b < a ? b : a; }
+  static double Larger(double a, double b) { return a < b ? b : a; }
+  static constexpr double kNone = std::numeric_limits<double>::infinity();
 
   Centre a_, b_;
   double r_;
@@ -114,19 +126,6 @@ class Capsule {
   bool line_ = false;
   Slab along_, across_;
 };
-
-// The index of the first sample at or after v, and of the last before it
-// (samples at the middle of their quarter pixel): a shape from lo to hi
-// holds the samples from FirstSample(lo) to LastSample(hi), so that shapes
-// side by side share none. v within an int's reach.
-int FirstSample(double v) {
-  const double t = v * kSamples - 0.5;
-  const int i = static_cast<int>(t);
-  return i + static_cast<int>(i < t);
-}
-int LastSample(double v) { return FirstSample(v) - 1; }
-double SampleAt(int index) { return (index + 0.5) / kSamples; }
-double Near(double v) { return std::clamp(v, -1e6, 1e6); }
 
 std::uint8_t Channel(double v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); }
 
@@ -444,7 +443,9 @@ class Raster::TileWork {
   // The colours no pixel holds any more (mixes drawn over) taken out.
   void DropUnheld() {
     std::array<bool, Palette::kMost> held{};
-    for (const std::uint8_t index : indices_) held[index] = true;
+    std::size_t last = Palette::kMost;  // none: the indices come in runs
+    for (const std::uint8_t index : indices_)
+      if (index != last) held[last = index] = true;
     const std::vector<std::uint32_t> colours = own_.colours();
     if (std::all_of(held.begin(), held.begin() + static_cast<std::ptrdiff_t>(colours.size()), [](bool h) { return h; }))
       return;
@@ -516,14 +517,20 @@ void Raster::Cover(const Shape& s, const SampleBox& bounds, TileWork& work) cons
   const double r = s.radius;
   const int top = std::max(bounds.top, FirstSample(Near(std::min(a.y, b.y) - r)));
   const int bottom = std::min(bounds.bottom, LastSample(Near(std::max(a.y, b.y) + r)));
+  if (top > bottom) return;
   const Capsule capsule(a.x, a.y, b.x, b.y, r, s.joined);
-  for (int row = top; row <= bottom; ++row) {
-    const Span span = capsule.At(SampleAt(row));
-    if (span.Empty()) continue;
-    const int first = std::max(bounds.left, FirstSample(Near(span.lo)));
-    const int last = std::min(bounds.right, LastSample(Near(span.hi)));
-    if (first <= last) work.Span(row, first, last);
+  // the rows within a tile: the spans first, then their samples
+  constexpr int kRows = kTile * kSamples;
+  const int count = bottom - top + 1;
+  double lo[kRows], hi[kRows];
+  int first[kRows], last[kRows];
+  capsule.Rows(top, count, lo, hi);
+  for (int j = 0; j < count; ++j) {
+    first[j] = std::max(bounds.left, FirstSample(Near(lo[j])));
+    last[j] = std::min(bounds.right, LastSample(Near(hi[j])));
   }
+  for (int j = 0; j < count; ++j)
+    if (first[j] <= last[j]) work.Span(top + j, first[j], last[j]);
 }
 
 }  // namespace qx::render
