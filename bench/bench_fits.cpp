@@ -1,21 +1,62 @@
-// The fits over 10, 50, 200 and 600 steps of a full step table, beside
-// their limit: one pass over the same steps that takes the nine sums a fit
-// needs (the three of the mean, in double, and the six of the tensor) and
-// the same 3 x 3 eigen-decomposition. The ratio of a fit to the limit of
-// the same step count says what the fit spends beyond its arithmetic; each
-// fit prints it as its counter "per_limit" (the limit runs first).
+// The fits over 10, 50, 200 and 600 steps of a full step table, each beside
+// its limit: the same arithmetic written as one plain function, so that the
+// ratio of a fit to its limit (its counter "per_limit"; the limit runs just
+// before it) says what the fit spends beyond its arithmetic: range and error
+// checks, copies, calls, its result record.
+//
+// A limit reads the same steps in place and does exactly its fit's sums, in
+// the same order and precision, with the same normalisation, and the same
+// solve or none; then the same formulas for the result (the sense of the
+// line or of the pole, the MAD, kappa and alpha95, the angular height) and
+// the same conversions into the three coordinate systems. It has no range
+// check, no test for a zero or an overflow, and no copy of the steps.
+//
+//   LimitLine        two passes: the mean of the moments in double, then
+//                    the six single-precision sums of the tensor about it
+//                    (the deviations need the mean first: a one-pass form
+//                    of the centred tensor would change its digits); the
+//                    solve; the centre and the line in the three systems.
+//   LimitLineOrigin  one pass: the six sums about the origin; the solve;
+//                    the sign test against the first and last steps.
+//   LimitPlane       the same pass and solve; the pole turned downward and
+//                    the MAD of a plane.
+//   LimitPlaneUnit   one pass: each moment made a unit vector over 1e6 (a
+//                    root and a division in single precision) and its six
+//                    sums; the solve.
+//   LimitFisher      one pass: each moment divided by its length in double
+//                    (a root and three divisions) and the three sums; no
+//                    solve; kappa and the cone (a power and an arc cosine).
+//   LimitSmallCircle three passes: the unit vectors (as for the plane) into
+//                    a local buffer, one array per component; their mean in
+//                    double; the six sums of their tensor about the mean
+//                    (the mean again comes first, and a root and a division
+//                    a step are dearer than reading the buffer twice); the
+//                    solve; the centre and the axis in the three systems.
+//
+// The conversions go through the same library routines as the fits' (each
+// vector rotated on its own), and the solve is the fits' orthex::Eigen: both
+// are the system's arithmetic, not a cost beyond it. The six sums are kept
+// in locals of their own, not in the array the solve receives, so that the
+// compiler holds them in registers. At 10 steps the solve and the
+// conversions are most of the time of a fit and of its limit alike.
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <map>
 #include <span>
+#include <string>
+#include <utility>
 
 #include "orthex/eigen.h"
 #include "orthex/kirsub.h"
 
 namespace {
+
+using qx::Vec3;
+using Steps = std::span<const qx::Step>;
 
 // A decaying component along (dec 40, inc 50) over a curving second one,
 // so that no fit is degenerate.
@@ -25,10 +66,10 @@ qx::StepTable FullTable() {
   t.header.beta = 10;
   t.header.strike = 120;
   t.header.dip = 25;
-  const qx::Vec3 u = qx::ToCartesian(40, 50, 1e-6f);
+  const Vec3 u = qx::ToCartesian(40, 50, 1e-6f);
   for (int i = 1; i <= qx::StepTable::kCapacity; ++i) {
     const float f = static_cast<float>(i) / qx::StepTable::kCapacity;
-    const qx::Vec3 v = u * (2 - f) + qx::ToCartesian(200 * f, -20 + 30 * f, 0.3e-6f);
+    const Vec3 v = u * (2 - f) + qx::ToCartesian(200 * f, -20 + 30 * f, 0.3e-6f);
     qx::Step& s = t[++t.count];
     s.x = v.x;
     s.y = v.y;
@@ -47,10 +88,10 @@ void StepCounts(benchmark::internal::Benchmark* b) {
   b->ArgName("steps")->Arg(10)->Arg(50)->Arg(200)->Arg(600);
 }
 
-// Nanoseconds per iteration of the limit, by step count, for the ratios
-// that the fits print as their counter "per_limit".
-std::map<std::int64_t, double>& LimitNs() {
-  static std::map<std::int64_t, double> ns;
+// Nanoseconds per iteration of each limit, by limit and step count, for
+// the ratios that the fits print as their counter "per_limit".
+std::map<std::pair<std::string, std::int64_t>, double>& LimitNs() {
+  static std::map<std::pair<std::string, std::int64_t>, double> ns;
   return ns;
 }
 
@@ -63,67 +104,215 @@ double Timed(benchmark::State& state, Body body) {
   return spent.count() / static_cast<double>(state.iterations());
 }
 
-// The limit: nine sums in one pass over the steps, then the solve.
-void BM_Limit(benchmark::State& state) {
-  const std::span<const qx::Step> steps = Table().Range(1, static_cast<int>(state.range(0)));
-  LimitNs()[state.range(0)] = Timed(state, [&] {
-    double x = 0, y = 0, z = 0;
-    orthex::Tensor t{};
-    for (const qx::Step& s : steps) {
-      x += s.x;
-      y += s.y;
-      z += s.z;
-      const float dx = s.x * 1e6f, dy = s.y * 1e6f, dz = s.z * 1e6f;
-      t[0] += dx * dx;
-      t[1] += dx * dy;
-      t[2] += dy * dy;
-      t[3] += dx * dz;
-      t[4] += dy * dz;
-      t[5] += dz * dz;
-    }
-    benchmark::DoNotOptimize(x + y + z);
-    benchmark::DoNotOptimize(orthex::Eigen(t));
-  });
+// What a limit leaves: every number a fit leaves.
+struct Numbers {
+  std::array<qx::Direction, 3> direction;
+  std::array<Vec3, 3> centre;
+  float error = 0, kappa = 0, alpha95 = 0, angular_height = 0;
+};
+
+constexpr float kDeg = orthex::kFitDegreesPerRadian;
+
+std::array<Vec3, 3> InSystems(Vec3 core, const qx::SampleHeader& h) {
+  const Vec3 g = qx::CoreToGeographic(core, h.alpha, h.beta);
+  return {core, g, qx::GeographicToStratigraphic(g, h.strike, h.dip)};
 }
-BENCHMARK(BM_Limit)->Apply(StepCounts);
+
+std::array<qx::Direction, 3> DirectionsOf(Vec3 core, const qx::SampleHeader& h) {
+  const std::array<Vec3, 3> v = InSystems(core, h);
+  return {qx::ToPolar(v[0]), qx::ToPolar(v[1]), qx::ToPolar(v[2])};
+}
+
+float Mad(float q) { return std::atan(std::sqrt(std::fabs(q))) * kDeg; }
+
+float PlaneMad(const orthex::EigenSystem& e) {
+  return Mad(e.values[2] / e.values[1] + e.values[2] / e.values[0]);
+}
+
+// The six sums of the tensor in locals of their own, which the compiler
+// keeps in registers through the loop (an array whose address goes to the
+// solve is written back to memory at every step).
+struct Sums {
+  float xx = 0, xy = 0, yy = 0, xz = 0, yz = 0, zz = 0;
+  void Add(float dx, float dy, float dz) {
+    xx += dx * dx;
+    xy += dx * dy;
+    yy += dy * dy;
+    xz += dx * dz;
+    yz += dy * dz;
+    zz += dz * dz;
+  }
+  orthex::Tensor Packed() const { return {xx, xy, yy, xz, yz, zz}; }
+};
+
+orthex::Tensor MomentTensor(Steps steps) {
+  Sums t;
+  for (const qx::Step& s : steps) t.Add(s.x * 1e6f, s.y * 1e6f, s.z * 1e6f);
+  return t.Packed();
+}
+
+// The sense of a line: from the last step towards the first.
+Vec3 Sensed(Vec3 u, Steps steps) {
+  const qx::Step &a = steps.front(), &b = steps.back();
+  const float d = (a.x - b.x) * u.x + (a.y - b.y) * u.y + (a.z - b.z) * u.z;
+  return d < 0 ? u * -1.0f : u;
+}
+
+Numbers LimitLine(Steps steps, const qx::SampleHeader& h) {
+  double x = 0, y = 0, z = 0;
+  for (const qx::Step& s : steps) {
+    x += s.x;
+    y += s.y;
+    z += s.z;
+  }
+  const double n = static_cast<double>(steps.size());
+  const Vec3 c{static_cast<float>(x / n), static_cast<float>(y / n), static_cast<float>(z / n)};
+  Sums t;
+  for (const qx::Step& s : steps) t.Add((s.x - c.x) * 1e6f, (s.y - c.y) * 1e6f, (s.z - c.z) * 1e6f);
+  const orthex::EigenSystem e = orthex::Eigen(t.Packed());
+  Numbers r;
+  r.centre = InSystems(c, h);
+  r.direction = DirectionsOf(Sensed(e.vectors[0], steps), h);
+  r.error = Mad((e.values[1] + e.values[2]) / e.values[0]);
+  return r;
+}
+
+Numbers LimitLineOrigin(Steps steps, const qx::SampleHeader& h) {
+  const orthex::EigenSystem e = orthex::Eigen(MomentTensor(steps));
+  Numbers r;
+  r.direction = DirectionsOf(Sensed(e.vectors[0], steps), h);
+  r.error = Mad((e.values[1] + e.values[2]) / e.values[0]);
+  return r;
+}
+
+Vec3 Downward(Vec3 pole) { return pole.z < 0 ? pole * -1.0f : pole; }
+
+Numbers LimitPlane(Steps steps, const qx::SampleHeader& h) {
+  const orthex::EigenSystem e = orthex::Eigen(MomentTensor(steps));
+  Numbers r;
+  r.direction = DirectionsOf(Downward(e.vectors[2]), h);
+  r.error = PlaneMad(e);
+  return r;
+}
+
+// The moment as a unit vector over 1e6.
+Vec3 UnitOver1e6(const qx::Step& s) {
+  const float q = 1.0f / (std::sqrt(s.x * s.x + s.y * s.y + s.z * s.z) * 1e6f);
+  return {s.x * q, s.y * q, s.z * q};
+}
+
+Numbers LimitPlaneUnit(Steps steps, const qx::SampleHeader& h) {
+  Sums t;
+  for (const qx::Step& s : steps) {
+    const Vec3 u = UnitOver1e6(s);
+    t.Add(u.x * 1e6f, u.y * 1e6f, u.z * 1e6f);
+  }
+  const orthex::EigenSystem e = orthex::Eigen(t.Packed());
+  Numbers r;
+  r.direction = DirectionsOf(Downward(e.vectors[2]), h);
+  r.error = PlaneMad(e);
+  return r;
+}
+
+Numbers LimitFisher(Steps steps, const qx::SampleHeader& h) {
+  double x = 0, y = 0, z = 0;
+  for (const qx::Step& s : steps) {
+    const double mx = s.x, my = s.y, mz = s.z;
+    const double length = std::sqrt(mx * mx + my * my + mz * mz);
+    x += mx / length;
+    y += my / length;
+    z += mz / length;
+  }
+  const double n = static_cast<double>(steps.size());
+  const double r = std::sqrt(x * x + y * y + z * z);
+  Numbers f;
+  f.direction = DirectionsOf({static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)}, h);
+  f.kappa = static_cast<float>((n - 1) / (n - r));
+  const double cone = std::pow(20.0, 1 / (n - 1)) - 1;
+  f.alpha95 = orthex::ArcCos(static_cast<float>(1 - (n - r) / r * cone));
+  return f;
+}
+
+Numbers LimitSmallCircle(Steps steps, const qx::SampleHeader& h) {
+  float ux[qx::StepTable::kCapacity], uy[qx::StepTable::kCapacity], uz[qx::StepTable::kCapacity];
+  double x = 0, y = 0, z = 0;
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    const Vec3 u = UnitOver1e6(steps[i]);
+    ux[i] = u.x;
+    uy[i] = u.y;
+    uz[i] = u.z;
+  }
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    x += ux[i];
+    y += uy[i];
+    z += uz[i];
+  }
+  const double n = static_cast<double>(steps.size());
+  const Vec3 m{static_cast<float>(x / n), static_cast<float>(y / n), static_cast<float>(z / n)};
+  Sums t;
+  for (std::size_t i = 0; i < steps.size(); ++i)
+    t.Add((ux[i] - m.x) * 1e6f, (uy[i] - m.y) * 1e6f, (uz[i] - m.z) * 1e6f);
+  const orthex::EigenSystem e = orthex::Eigen(t.Packed());
+  Vec3 axis = e.vectors[2];
+  float d = m.x * axis.x + m.y * axis.y + m.z * axis.z;
+  if (d < 0) {
+    axis = axis * -1.0f;
+    d = -d;
+  }
+  Numbers r;
+  r.centre = InSystems(m, h);
+  r.angular_height = 90 - orthex::ArcCos(d * 1e6f);
+  r.direction = DirectionsOf(axis, h);
+  r.error = PlaneMad(e);
+  return r;
+}
+
+void RunLimit(benchmark::State& state, const char* fit,
+              Numbers (*limit)(Steps, const qx::SampleHeader&)) {
+  const qx::StepTable& t = Table();
+  const Steps steps = t.Range(1, static_cast<int>(state.range(0)));
+  LimitNs()[{fit, state.range(0)}] =
+      Timed(state, [&] { benchmark::DoNotOptimize(limit(steps, t.header)); });
+}
 
 template <class Fit>
-void Run(benchmark::State& state, Fit fit) {
+void RunFit(benchmark::State& state, const char* fit, Fit compute) {
   const qx::StepTable& t = Table();
   const int last = static_cast<int>(state.range(0));
-  const double ns = Timed(state, [&] { benchmark::DoNotOptimize(fit(t, last)); });
-  if (const auto limit = LimitNs().find(state.range(0)); limit != LimitNs().end())
+  const double ns = Timed(state, [&] { benchmark::DoNotOptimize(compute(t, last)); });
+  if (const auto limit = LimitNs().find({fit, state.range(0)}); limit != LimitNs().end())
     state.counters["per_limit"] = ns / limit->second;
 }
 
-void BM_Line(benchmark::State& state) {
-  Run(state, [](const qx::StepTable& t, int n) { return orthex::ComputeLine(t, 1, n, false); });
-}
-BENCHMARK(BM_Line)->Apply(StepCounts);
+BENCHMARK_CAPTURE(RunLimit, LimitLine, "Line", LimitLine)->Apply(StepCounts);
+BENCHMARK_CAPTURE(RunFit, Line, "Line", [](const qx::StepTable& t, int n) {
+  return orthex::ComputeLine(t, 1, n, false);
+})->Apply(StepCounts);
 
-void BM_LineOrigin(benchmark::State& state) {
-  Run(state, [](const qx::StepTable& t, int n) { return orthex::ComputeLine(t, 1, n, true); });
-}
-BENCHMARK(BM_LineOrigin)->Apply(StepCounts);
+BENCHMARK_CAPTURE(RunLimit, LimitLineOrigin, "LineOrigin", LimitLineOrigin)->Apply(StepCounts);
+BENCHMARK_CAPTURE(RunFit, LineOrigin, "LineOrigin", [](const qx::StepTable& t, int n) {
+  return orthex::ComputeLine(t, 1, n, true);
+})->Apply(StepCounts);
 
-void BM_Plane(benchmark::State& state) {
-  Run(state, [](const qx::StepTable& t, int n) { return orthex::ComputePlane(t, 1, n, false); });
-}
-BENCHMARK(BM_Plane)->Apply(StepCounts);
+BENCHMARK_CAPTURE(RunLimit, LimitPlane, "Plane", LimitPlane)->Apply(StepCounts);
+BENCHMARK_CAPTURE(RunFit, Plane, "Plane", [](const qx::StepTable& t, int n) {
+  return orthex::ComputePlane(t, 1, n, false);
+})->Apply(StepCounts);
 
-void BM_PlaneUnit(benchmark::State& state) {
-  Run(state, [](const qx::StepTable& t, int n) { return orthex::ComputePlane(t, 1, n, true); });
-}
-BENCHMARK(BM_PlaneUnit)->Apply(StepCounts);
+BENCHMARK_CAPTURE(RunLimit, LimitPlaneUnit, "PlaneUnit", LimitPlaneUnit)->Apply(StepCounts);
+BENCHMARK_CAPTURE(RunFit, PlaneUnit, "PlaneUnit", [](const qx::StepTable& t, int n) {
+  return orthex::ComputePlane(t, 1, n, true);
+})->Apply(StepCounts);
 
-void BM_FisherMean(benchmark::State& state) {
-  Run(state, [](const qx::StepTable& t, int n) { return orthex::ComputeFisher(t, 1, n); });
-}
-BENCHMARK(BM_FisherMean)->Apply(StepCounts);
+BENCHMARK_CAPTURE(RunLimit, LimitFisher, "Fisher", LimitFisher)->Apply(StepCounts);
+BENCHMARK_CAPTURE(RunFit, FisherMean, "Fisher", [](const qx::StepTable& t, int n) {
+  return orthex::ComputeFisher(t, 1, n);
+})->Apply(StepCounts);
 
-void BM_SmallCircle(benchmark::State& state) {
-  Run(state, [](const qx::StepTable& t, int n) { return orthex::ComputeSmallCircle(t, 1, n); });
-}
-BENCHMARK(BM_SmallCircle)->Apply(StepCounts);
+BENCHMARK_CAPTURE(RunLimit, LimitSmallCircle, "SmallCircle", LimitSmallCircle)
+    ->Apply(StepCounts);
+BENCHMARK_CAPTURE(RunFit, SmallCircle, "SmallCircle", [](const qx::StepTable& t, int n) {
+  return orthex::ComputeSmallCircle(t, 1, n);
+})->Apply(StepCounts);
 
 }  // namespace

@@ -107,9 +107,9 @@ void Sort(Packed& a, Columns& v) {
 }  // namespace
 
 Tensor OrientationTensor(std::span<const qx::Vec3> vectors, qx::Vec3 centre) {
-  Tensor t{};
-  for (const qx::Vec3& p : vectors) AddToTensor(t, p, centre);
-  return t;
+  TensorSums t;
+  for (const qx::Vec3& p : vectors) t.Add(p, centre);
+  return t.Packed();
 }
 
 EigenSystem Eigen(const Tensor& tensor) {

@@ -14,20 +14,30 @@ namespace orthex {
 // held here in [0] to [5].
 using Tensor = std::array<float, 6>;
 
-// The deviation of p from `centre`, multiplied by 1e6, added to the six sums,
-// so that moments of the order of 1e-6 A m^2 give sums near 1. Single
-// precision, as the fits store it. Inline: the fits call it once a step.
-inline void AddToTensor(Tensor& t, qx::Vec3 p, qx::Vec3 centre) {
-  const float dx = (p.x - centre.x) * 1e6f;
-  const float dy = (p.y - centre.y) * 1e6f;
-  const float dz = (p.z - centre.z) * 1e6f;
-  t[0] += dx * dx;
-  t[1] += dx * dy;
-  t[2] += dy * dy;
-  t[3] += dx * dz;
-  t[4] += dy * dz;
-  t[5] += dz * dz;
-}
+// The six sums of a tensor while a fit's loop builds them up: members of
+// their own, which the compiler keeps in registers (a Tensor whose address
+// goes on to the solve would be written back to memory at every step).
+// Inline: the fits add once a step.
+struct TensorSums {
+  float xx = 0, xy = 0, yy = 0, xz = 0, yz = 0, zz = 0;
+
+  // The deviation of p from `centre`, multiplied by 1e6, added to the six
+  // sums, so that moments of the order of 1e-6 A m^2 give sums near 1.
+  // Single precision, as the fits store it.
+  void Add(qx::Vec3 p, qx::Vec3 centre) {
+    const float dx = (p.x - centre.x) * 1e6f;
+    const float dy = (p.y - centre.y) * 1e6f;
+    const float dz = (p.z - centre.z) * 1e6f;
+    xx += dx * dx;
+    xy += dx * dy;
+    yy += dy * dy;
+    xz += dx * dz;
+    yz += dy * dz;
+    zz += dz * dz;
+  }
+
+  Tensor Packed() const { return {xx, xy, yy, xz, yz, zz}; }
+};
 
 // The tensor of the vectors about `centre`: the sums start at 0.
 Tensor OrientationTensor(std::span<const qx::Vec3> vectors, qx::Vec3 centre);

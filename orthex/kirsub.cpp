@@ -1,7 +1,8 @@
 #include "orthex/kirsub.h"
 
-#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <span>
 #include <vector>
 
@@ -24,42 +25,85 @@ using Steps = std::span<const qx::Step>;
 
 // A step as a unit vector divided by 1e6, so that after the tensor's factor
 // every step counts alike: qx::Divide(1, length * 1e6) to the last bit,
-// with its checks inline. A step at the origin has no direction.
+// with one test a step: a length of 0 makes q infinite too, and is told
+// apart only then. A step at the origin has no direction.
 inline Vec3 UnitVector(const qx::Step& s) {
   const Vec3 m = qx::Moment(s);
   const float length = qx::Length(m) * kScale;
-  if (length == 0) Fail(qx::err::kDivisionByZero);
   const float q = 1.0f / length;
-  if (!std::isfinite(q)) Fail(qx::err::kOverflow);
+  if (!std::isfinite(q)) Fail(length == 0 ? qx::err::kDivisionByZero : qx::err::kOverflow);
   return m * q;
 }
 
-// The mean of the steps' vectors, summed in double so that identical
-// vectors give themselves back exactly (and a line through them then has
-// no direction).
-template <class Items, class VectorOf>
-Vec3 Mean(const Items& steps, VectorOf vector_of) {
+// The sum of vectors in double, for their mean: identical vectors give
+// themselves back exactly (and a line through them then has no direction).
+struct MeanSum {
   double x = 0, y = 0, z = 0;
-  for (const auto& s : steps) {
-    const Vec3 p = vector_of(s);
+
+  void Add(Vec3 p) {
     x += p.x;
     y += p.y;
     z += p.z;
   }
-  const double n = static_cast<double>(steps.size());
-  return {static_cast<float>(x / n), static_cast<float>(y / n), static_cast<float>(z / n)};
+  Vec3 Mean(std::size_t count) const {
+    const double n = static_cast<double>(count);
+    return {static_cast<float>(x / n), static_cast<float>(y / n), static_cast<float>(z / n)};
+  }
+};
+
+Vec3 MeanMoment(Steps steps) {
+  MeanSum sum;
+  for (const qx::Step& s : steps) sum.Add(qx::Moment(s));
+  return sum.Mean(steps.size());
 }
 
-// The tensor of the steps' vectors about `centre`, decomposed. A tensor
-// that overflowed single precision is reported, never decomposed.
-template <class Items, class VectorOf>
-EigenSystem EigenOf(const Items& steps, VectorOf vector_of, Vec3 centre) {
-  Tensor t{};
-  for (const auto& s : steps) AddToTensor(t, vector_of(s), centre);
+// The tensor decomposed. A tensor that overflowed single precision is
+// reported, never decomposed.
+EigenSystem Solved(const TensorSums& sums) {
+  const Tensor t = sums.Packed();
   for (float e : t)
     if (!std::isfinite(e)) Fail(qx::err::kOverflow);
   return Eigen(t);
 }
+
+// The tensor of the steps' vectors about `centre`, decomposed.
+template <class VectorOf>
+EigenSystem EigenOf(Steps steps, VectorOf vector_of, Vec3 centre) {
+  TensorSums t;
+  for (const qx::Step& s : steps) t.Add(vector_of(s), centre);
+  return Solved(t);
+}
+
+// The unit vectors of a small circle's range, kept for its later passes:
+// on the stack for any range of a table of the usual capacity, and not
+// cleared (each is written before it is read). One array per component.
+class UnitVectors {
+ public:
+  explicit UnitVectors(std::size_t count) : count_(count) {
+    if (count > kRoom) {
+      spill_.resize(3 * count);
+      data_ = spill_.data();
+    }
+  }
+  UnitVectors(const UnitVectors&) = delete;
+  UnitVectors& operator=(const UnitVectors&) = delete;
+
+  void Set(std::size_t i, Vec3 u) {
+    data_[i] = u.x;
+    data_[count_ + i] = u.y;
+    data_[2 * count_ + i] = u.z;
+  }
+  Vec3 operator[](std::size_t i) const {
+    return {data_[i], data_[count_ + i], data_[2 * count_ + i]};
+  }
+
+ private:
+  static constexpr std::size_t kRoom = qx::StepTable::kCapacity;
+  std::array<float, 3 * kRoom> room_;
+  std::vector<float> spill_;
+  std::size_t count_;
+  float* data_ = room_.data();
+};
 
 // atan(sqrt(|q|)) in degrees: the MAD of the fits.
 float AngleOfRatio(float q) { return std::atan(std::sqrt(std::fabs(q))) * kFitDegreesPerRadian; }
@@ -142,7 +186,7 @@ bool ChooseStepRange(qx::Console& c, std::int16_t& first, std::int16_t& last,
 FitResult ComputeLine(const qx::StepTable& table, int first, int last, bool through_origin) {
   const Steps steps = Range(table, first, last);
   FitResult r;
-  const Vec3 centre = through_origin ? Vec3{} : Mean(steps, qx::Moment);
+  const Vec3 centre = through_origin ? Vec3{} : MeanMoment(steps);
   if (!through_origin) r.centre = qx::RotateToSystems(centre, table.header);
   const EigenSystem e = EigenOf(steps, qx::Moment, centre);
   Vec3 u = e.vectors[0];
@@ -198,12 +242,16 @@ FitResult ComputeFisher(const qx::StepTable& table, int first, int last) {
 FitResult ComputeSmallCircle(const qx::StepTable& table, int first, int last) {
   const Steps steps = Range(table, first, last);
   // The unit vectors cost a root and a division each: they are worked out
-  // once, for the mean and the tensor about it.
-  std::vector<Vec3> units(steps.size());
-  std::transform(steps.begin(), steps.end(), units.begin(), UnitVector);
-  const std::span<const Vec3> u = units;
-  const Vec3 m = Mean(u, [](Vec3 p) { return p; });
-  const EigenSystem e = EigenOf(u, [](Vec3 p) { return p; }, m);
+  // once and kept, for their mean and then the tensor about it (reading
+  // them back is cheaper than summing them as they are made).
+  UnitVectors units(steps.size());
+  for (std::size_t i = 0; i < steps.size(); ++i) units.Set(i, UnitVector(steps[i]));
+  MeanSum sum;
+  for (std::size_t i = 0; i < steps.size(); ++i) sum.Add(units[i]);
+  const Vec3 m = sum.Mean(steps.size());
+  TensorSums t;
+  for (std::size_t i = 0; i < steps.size(); ++i) t.Add(units[i], m);
+  const EigenSystem e = Solved(t);
   Vec3 axis = e.vectors[2];
   float d = Dot(m, axis);
   if (d < 0) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -31,8 +32,9 @@ qx::SampleHeader Oriented() {
   return h;
 }
 
-qx::StepTable Build(int count, const std::function<Vec3(int)>& moment) {
-  qx::StepTable t;
+qx::StepTable Build(int count, const std::function<Vec3(int)>& moment,
+                    int capacity = qx::StepTable::kCapacity) {
+  qx::StepTable t(capacity);
   t.header = Oriented();
   for (int i = 1; i <= count; ++i) {
     qx::Step& s = t[++t.count];
@@ -71,6 +73,8 @@ std::vector<StepSet> StepSets() {
       {"identical", Build(5, [](int) { return Vec3{1e-6f, 2e-6f, -3e-6f}; })},
       {"two steps", Build(2, [](int i) { return Decaying(i, 2, 1e-6f); })},
       {"600 steps", Build(600, [](int i) { return Decaying(i, 600, 1e-6f); })},
+      {"700 steps of a larger table",
+       Build(700, [](int i) { return Decaying(i, 700, 1e-6f); }, 700)},
       {"tiny moments", Build(20, [](int i) { return Decaying(i, 20, 1e-15f); })},
       {"huge moments", Build(20, [](int i) { return Decaying(i, 20, 1e2f); })},
       {"overflowing moments", Build(20, [](int i) { return Decaying(i, 20, 1e14f); })},
@@ -80,6 +84,20 @@ std::vector<StepSet> StepSets() {
        Build(4, [](int i) { return Vec3{1e-45f, 2e-45f * static_cast<float>(i), 1e-45f}; })},
       {"a horizontal plane",
        Build(10, [](int i) { return qx::ToCartesian(36.0f * static_cast<float>(i), 0, 1e-6f); })},
+      // Which failure a unit vector reports first: the step at the origin or
+      // the one too small to divide by.
+      {"a zero moment before a subnormal one",
+       Build(6, [](int i) {
+         return i == 2 ? Vec3{} : i == 4 ? Vec3{1e-45f, 0, 0} : Decaying(i, 6, 1e-6f);
+       })},
+      {"a subnormal moment before a zero one",
+       Build(6, [](int i) {
+         return i == 4 ? Vec3{} : i == 2 ? Vec3{1e-45f, 0, 0} : Decaying(i, 6, 1e-6f);
+       })},
+      // Not from a file (the loader keeps moments finite), but the fits'
+      // checks of each step meet it too.
+      {"a moment not a number",
+       Build(7, [](int i) { return i == 3 ? Vec3{NAN, 0, 1e-6f} : Decaying(i, 7, 1e-6f); })},
   };
 }
 
@@ -131,12 +149,16 @@ const std::vector<std::vector<std::string>> kExpected = {
     {"error 11", "594c69fd0feb83cf", "error 11", "a3b1ccf5467cac9f", "error 11", "error 11"},  // identical
     {"e021013a4c9b7945", "c57579ed25641598", "5d74bbb0c8884571", "7628be204b9dfb86", "9c0e90caa763100d", "fa9f26e804018b83"},  // two steps
     {"f6921b7a5ba23257", "53db827fd8e996b1", "ccd40a40a2759dad", "778002532efb021c", "d2995a881748d735", "94d33195e0f555db"},  // 600 steps
+    {"b379b8fea7d058c4", "08b367e3597611bf", "5888e71f281c655c", "78b2be46e7cc61b9", "050f12c8d17461c2", "8d69705294ec5bf6"},  // 700 steps of a larger table
     {"da669b3783a513f7", "58aa709596da5c5b", "bf5e86502826d0fb", "b45ad5a75d145f4d", "d2b22a2479471630", "d090c5c2c08d7118"},  // tiny moments
     {"9636f041dbd9e0fc", "20e41a50b88322e3", "3f24fdc830e9cdb6", "d8bde22ccc8f2c20", "7524b02edf4a13aa", "99707d4175299524"},  // huge moments
     {"error 6", "error 6", "error 6", "e589b1ec41380b16", "84eb9646c5a38ff3", "7c58ffbb5e3a2506"},  // overflowing moments
     {"4274a49c41a238bb", "9f914c85f555242e", "b4c2130e7d75677d", "97efb8945035d437", "062d969d7892457a", "19debe100e7a694e"},  // tiny and huge mixed
     {"error 11", "error 11", "error 11", "error 6", "0d246f3f886a07a2", "error 6"},  // subnormal moments
     {"eff68642da76fd0b", "06a25e2f2704c910", "82de11616f053e1e", "82de11616f053e1e", "e53ddb3e47ad0d76", "5aba0d6dd3f5ccf9"},  // a horizontal plane
+    {"eac753404938065e", "42cb3d8310aaed92", "6b5cd71f9db84133", "error 11", "error 11", "error 11"},  // a zero moment before a subnormal one
+    {"eac753404938065e", "42cb3d8310aaed92", "6b5cd71f9db84133", "error 6", "error 11", "error 6"},  // a subnormal moment before a zero one
+    {"error 6", "error 6", "error 6", "error 6", "0877cb2f51d74577", "error 6"},  // a moment not a number
 };
 
 TEST(FitBits, EveryResultToTheLastBit) {
