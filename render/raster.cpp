@@ -368,8 +368,12 @@ class Raster::TileWork {
   // The colour laid over each pixel by the share of its samples covered,
   // and the samples cleared. A word's 16 pixels are counted at once.
   void Lay(std::uint32_t colour) {
-    colour_ = colour;
-    NewMixes();
+    // the mixes of the tile's colours with the last path's ink still hold
+    // for a path of the same colour, as most of a page's are
+    if (colour != colour_) {
+      colour_ = colour;
+      NewMixes();
+    }
     for (int y = first_row_; y <= last_row_; ++y) {
       std::uint64_t(*rows)[kWords] = bits_ + y * kSamples;  // the pixel row's sample rows
       for (unsigned words = touched_[y]; words != 0; words &= words - 1) {
