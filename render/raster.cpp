@@ -488,7 +488,9 @@ const TiledPicture& Raster::Picture() {
 // samples gathered before its colour is laid.
 void Raster::DrawTile(int tile, TileWork& work) {
   const auto& list = reaching_[static_cast<std::size_t>(tile)];
-  int& drawn = drawn_[static_cast<std::size_t>(tile)];
+  // counted here and stored once: the neighbouring tiles' counts are
+  // other threads'
+  int drawn = drawn_[static_cast<std::size_t>(tile)];
   if (drawn == static_cast<int>(list.size())) return;
   const int left = tile % picture_.tiles_across * kTile, top = tile / picture_.tiles_across * kTile;
   const SampleBox samples{left * kSamples, top * kSamples, (left + kTile) * kSamples - 1,
@@ -506,6 +508,7 @@ void Raster::DrawTile(int tile, TileWork& work) {
   }
   work.Lay(paths_[path]);
   work.Store(pixels);
+  drawn_[static_cast<std::size_t>(tile)] = drawn;
 }
 
 // The samples of the shape within `bounds`: a filled box, or those within
