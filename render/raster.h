@@ -8,7 +8,8 @@
 // tile by tile, in their order within each: a tile's pixels stay at hand
 // while its lines are drawn, where a page-wide path would reach all over
 // the picture for each of its segments. Tiles are drawn apart from each
-// other, by a few threads on a busy page.
+// other, by a few threads on a busy page, and kept as indices of their own
+// colours: a blank tile, most of a page, is never filled at all.
 #pragma once
 
 #include <cstddef>
