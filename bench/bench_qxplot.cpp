@@ -125,7 +125,7 @@ void BM_Raster(benchmark::State& state) {
   for (auto _ : state) {
     qx::render::Raster raster(size.width, size.height, kPixelsPerUnit);
     qx::render::DrawMarks(raster, drawing.pages[0], {});
-    benchmark::DoNotOptimize(raster.Picture().first);
+    benchmark::DoNotOptimize(raster.Picture().tiles.data());
   }
   user.Report(state);
 }
@@ -136,7 +136,7 @@ void BM_PngOf(benchmark::State& state) {
   const auto size = qx::render::SheetPixels(150);
   qx::render::Raster raster(size.width, size.height, kPixelsPerUnit);
   qx::render::DrawMarks(raster, drawing.pages[0], {});
-  const auto picture = raster.Picture();
+  const auto& picture = raster.Picture();
   const UserTime user(RUSAGE_SELF);
   for (auto _ : state) benchmark::DoNotOptimize(qx::render::PngOf(picture).size());
   user.Report(state);

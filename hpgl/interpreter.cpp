@@ -77,11 +77,14 @@ struct Relative {
 
 class Interpreter {
  public:
-  Drawing Run(const CommandList& list) {
-    drawing_.faults = list.faults;
+  Interpreter() {
     drawing_.pages.emplace_back();
     Initialize();
-    for (const Command& c : list.commands) Do(c);
+  }
+
+  // The drawing once every command is done.
+  Drawing Finish(const ReadFaults& faults) {
+    drawing_.faults = faults;
     EndLine();
     // the sheet a last PG ejects holds nothing
     if (drawing_.pages.size() > 1 && page().marks.empty()) drawing_.pages.pop_back();
@@ -119,6 +122,7 @@ class Interpreter {
     return table;
   }
 
+ public:
   void Do(const Command& c) {
     const Handler handler = Handlers()[static_cast<std::size_t>(Slot(c.name[0], c.name[1]))];
     if (handler == nullptr) {
@@ -128,6 +132,7 @@ class Interpreter {
     (this->*handler)(c);
   }
 
+ private:
   void Refuse() { ++drawing_.refused; }
   Page& page() { return drawing_.pages.back(); }
 
@@ -566,8 +571,16 @@ class Interpreter {
 
 }  // namespace
 
-Drawing Interpret(const CommandList& commands) { return Interpreter().Run(commands); }
+Drawing Interpret(const CommandList& commands) {
+  Interpreter interpreter;
+  for (const Command& c : commands.commands) interpreter.Do(c);
+  return interpreter.Finish(commands.faults);
+}
 
-Drawing ReadDrawing(std::string_view bytes) { return Interpret(ReadCommands(bytes)); }
+Drawing ReadDrawing(std::string_view bytes) {
+  Interpreter interpreter;
+  const ReadFaults faults = ReadEachCommand(bytes, [&](const Command& c) { interpreter.Do(c); });
+  return interpreter.Finish(faults);
+}
 
 }  // namespace qx::hpgl

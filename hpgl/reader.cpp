@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <functional>
 
 namespace qx::hpgl {
 namespace {
@@ -20,10 +21,9 @@ bool TakesText(const Command& c) { return c.Is("LB") || c.Is("BL") || c.Is("WD")
 
 class Reader {
  public:
-  explicit Reader(std::string_view bytes) : in_(bytes) {}
+  Reader(std::string_view bytes, const std::function<void(const Command&)>& take) : in_(bytes), take_(take) {}
 
-  CommandList Read() {
-    out_.commands.reserve(in_.size() / 8);  // the plot library's commands are about this long
+  ReadFaults Read() {
     while (!AtEnd()) {
       const char c = in_[at_];
       if (IsLetter(c) && at_ + 1 < in_.size() && IsLetter(in_[at_ + 1]))
@@ -33,7 +33,7 @@ class Reader {
       else
         SkipBetweenCommands(c);
     }
-    return std::move(out_);
+    return std::move(faults_);
   }
 
  private:
@@ -41,7 +41,7 @@ class Reader {
   char Peek() const { return in_[at_]; }
 
   void SkipBetweenCommands(char c) {
-    if (!IsBlank(c) && c != ';') ++out_.faults.stray_bytes;
+    if (!IsBlank(c) && c != ';') ++faults_.stray_bytes;
     ++at_;
   }
 
@@ -69,8 +69,11 @@ class Reader {
     }
   }
 
+  // Each command into the one Command, its numbers' room kept.
   void ReadCommand() {
-    Command command;
+    Command& command = command_;
+    command.numbers.clear();
+    command.text.clear();
     command.name = {Upper(in_[at_]), Upper(in_[at_ + 1])};
     at_ += 2;
     if (TakesText(command))
@@ -84,7 +87,7 @@ class Reader {
     else
       ReadNumbers(command);
     if (command.Is("IN") || command.Is("DF")) terminator_ = kEtx;
-    out_.commands.push_back(std::move(command));
+    take_(command);
   }
 
   void ReadText(Command& command) {
@@ -138,7 +141,7 @@ class Reader {
       } else if (IsDigit(c) || c == '.' || c == '+' || c == '-') {
         if (ReadNumber(command)) after_number = true;
       } else {
-        ++out_.faults.stray_bytes;
+        ++faults_.stray_bytes;
         ++at_;
       }
     }
@@ -159,7 +162,7 @@ class Reader {
     }
     const std::string_view text = in_.substr(digits, at_ - digits);
     if (std::none_of(text.begin(), text.end(), IsDigit)) {
-      out_.faults.stray_bytes += at_ - start;
+      faults_.stray_bytes += at_ - start;
       return false;
     }
     double value = 0;
@@ -172,18 +175,29 @@ class Reader {
   }
 
   void CutShort(const Command& command) {
-    out_.faults.cut_short = true;
-    out_.faults.cut_in = command.Name();
+    faults_.cut_short = true;
+    faults_.cut_in = command.Name();
   }
 
   std::string_view in_;
   std::size_t at_ = 0;
   char terminator_ = kEtx;
-  CommandList out_;
+  const std::function<void(const Command&)>& take_;
+  Command command_;
+  ReadFaults faults_;
 };
 
 }  // namespace
 
-CommandList ReadCommands(std::string_view bytes) { return Reader(bytes).Read(); }
+ReadFaults ReadEachCommand(std::string_view bytes, const std::function<void(const Command&)>& take) {
+  return Reader(bytes, take).Read();
+}
+
+CommandList ReadCommands(std::string_view bytes) {
+  CommandList list;
+  list.commands.reserve(bytes.size() / 8);  // the plot library's commands are about this long
+  list.faults = ReadEachCommand(bytes, [&](const Command& c) { list.commands.push_back(c); });
+  return list;
+}
 
 }  // namespace qx::hpgl

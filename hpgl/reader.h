@@ -19,6 +19,7 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,5 +55,10 @@ struct CommandList {
 };
 
 CommandList ReadCommands(std::string_view bytes);
+
+// The commands one at a time, each given to `take` as soon as it is read
+// (the same Command each time, filled anew), and what did not read
+// cleanly: a big file read without a list of all its commands.
+ReadFaults ReadEachCommand(std::string_view bytes, const std::function<void(const Command&)>& take);
 
 }  // namespace qx::hpgl

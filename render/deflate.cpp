@@ -15,8 +15,10 @@
 namespace qx::render {
 namespace {
 
-// Inputs of fewer bytes are coded on one thread.
-constexpr std::size_t kFewBytes = 1 << 20;
+// Inputs of fewer bytes are coded in one part, on one thread; bigger ones
+// in parts of about kPartBytes, at most kMostParts.
+constexpr std::size_t kFewBytes = 1 << 20, kPartBytes = 1 << 19;
+constexpr unsigned kMostParts = 8;
 
 constexpr int kEndOfBlock = 256, kFirstLength = 257;
 constexpr int kLiteralCodes = 286;  // the bytes, the end of a block, 29 copy lengths
@@ -63,21 +65,32 @@ std::size_t RunOf(const unsigned char* p, std::size_t n, unsigned char byte) {
 // a copy of the byte before (kCopy + its length).
 constexpr std::uint16_t kCopy = 256;
 
-std::vector<std::uint16_t> Tokens(const unsigned char* data, std::size_t size) {
+constexpr std::size_t kTokenValues = kCopy + kLongestRun + 1;
+
+struct Tokens {
   std::vector<std::uint16_t> tokens;
-  tokens.reserve(size / 4 + 16);
+  std::array<std::uint64_t, kTokenValues> counts{};  // of each token
+};
+
+Tokens TokensOf(const unsigned char* data, std::size_t size) {
+  Tokens out;
+  out.tokens.reserve(size / 4 + 16);
+  auto put = [&](std::size_t token) {
+    out.tokens.push_back(static_cast<std::uint16_t>(token));
+    ++out.counts[token];
+  };
   for (std::size_t i = 0; i < size;) {
     const unsigned char byte = data[i++];
-    tokens.push_back(byte);
+    put(byte);
     // what a run leaves over, one or two bytes, goes as bytes
     for (std::size_t run = RunOf(data + i, size - i, byte); run >= kShortestRun;) {
       const auto length = std::min<std::size_t>(run, kLongestRun);
-      tokens.push_back(static_cast<std::uint16_t>(kCopy + length));
+      put(kCopy + length);
       i += length;
       run -= length;
     }
   }
-  return tokens;
+  return out;
 }
 
 // The lengths of a Huffman code for symbols of these counts (0: unused).
@@ -206,29 +219,37 @@ void PutCodeLengths(BitWriter& out, const std::vector<int>& literal_lengths) {
 // A part of the input as one block with a code of its own, then an empty
 // stored block that brings it to a byte, so that the next part may
 // follow; the last part's ends the stream.
+// The bits of each token: a byte's code, or a copy's length code, its
+// extra bits and distance 1's code (0) in one.
+std::vector<Code> BitsOfTokens(const std::vector<Code>& codes) {
+  std::vector<Code> bits(kTokenValues);
+  std::copy_n(codes.begin(), kCopy, bits.begin());
+  for (int length = kShortestRun; length <= kLongestRun; ++length) {
+    const std::size_t code = kLengthCode[static_cast<std::size_t>(length)];
+    const Code& c = codes[kFirstLength + code];
+    const auto extra = static_cast<std::uint32_t>(length - kLengthBase[code]);
+    bits[static_cast<std::size_t>(kCopy + length)] = {c.bits | extra << c.length, c.length + kLengthExtra[code] + 1};
+  }
+  return bits;
+}
+
 std::string DeflatePart(const unsigned char* data, std::size_t size, bool last) {
-  const std::vector<std::uint16_t> tokens = Tokens(data, size);
-  auto length_code = [](std::uint16_t token) { return kLengthCode[static_cast<std::size_t>(token - kCopy)]; };
+  const Tokens tokens = TokensOf(data, size);
   std::vector<std::uint64_t> counts(kLiteralCodes);
-  for (const std::uint16_t token : tokens) ++counts[token < kCopy ? token : kFirstLength + length_code(token)];
+  for (std::size_t token = 0; token < kTokenValues; ++token) {
+    const std::size_t symbol = token < kCopy ? token : kFirstLength + kLengthCode[token - kCopy];
+    counts[symbol] += tokens.counts[token];
+  }
   counts[kEndOfBlock] = 1;
   const std::vector<int> lengths = CodeLengths(counts, kLongestCode);
   const std::vector<Code> codes = CodesOf(lengths);
+  const std::vector<Code> bits = BitsOfTokens(codes);
   // a token takes 15 + 5 + 1 bits at most, the code lengths under 2 KB
-  BitWriter out(tokens.size() * 3 + 2048);
+  BitWriter out(tokens.tokens.size() * 3 + 2048);
   out.Put(0, 1);  // not the last block
   out.Put(2, 2);  // codes of its own
   PutCodeLengths(out, lengths);
-  for (const std::uint16_t token : tokens) {
-    if (token < kCopy) {
-      out.Put(codes[token]);
-      continue;
-    }
-    const std::size_t code = length_code(token);
-    out.Put(codes[kFirstLength + code]);
-    out.Put(static_cast<std::uint32_t>(token - kCopy - kLengthBase[code]), kLengthExtra[code]);
-    out.Put(0, 1);  // distance 1
-  }
+  for (const std::uint16_t token : tokens.tokens) out.Put(bits[token]);
   out.Put(codes[kEndOfBlock]);
   out.Put(last ? 1 : 0, 1);
   out.Put(0, 2);  // stored
@@ -240,12 +261,14 @@ std::string DeflatePart(const unsigned char* data, std::size_t size, bool last) 
 }  // namespace
 
 std::string RunDeflate(const unsigned char* bytes, std::size_t size) {
-  const unsigned parts = ThreadsFor(size, kFewBytes);
+  // the parts by the size alone, so that the stream is the same however
+  // many threads code them
+  const unsigned parts = size < kFewBytes ? 1 : static_cast<unsigned>(std::min<std::size_t>(size / kPartBytes, kMostParts));
   auto begin = [&](unsigned k) { return size / parts * k; };
   auto end = [&](unsigned k) { return k + 1 == parts ? size : begin(k + 1); };
   std::vector<std::string> coded(parts);
   std::vector<uLong> sums(parts);
-  OnThreads(parts, [&](unsigned k) {
+  EachOnThreads(parts, ThreadsFor(size, kFewBytes), [&](unsigned k) {
     coded[k] = DeflatePart(bytes + begin(k), end(k) - begin(k), k + 1 == parts);
     sums[k] = adler32(1, bytes + begin(k), static_cast<uInt>(end(k) - begin(k)));
   });

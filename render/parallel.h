@@ -2,6 +2,8 @@
 // Small jobs stay on the calling thread.
 #pragma once
 
+#include <sched.h>
+
 #include <algorithm>
 #include <cstddef>
 #include <exception>
@@ -11,11 +13,22 @@
 
 namespace qx::render {
 
+// The processors this process may run on: fewer than the machine's when
+// it was started on some of them (taskset, a container's share).
+inline unsigned UsableProcessors() {
+#ifdef __linux__
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof set, &set) == 0) return static_cast<unsigned>(CPU_COUNT(&set));
+#endif
+  return std::thread::hardware_concurrency();
+}
+
 // How many threads a job of `size` is worth: one below `least`, else as
-// many as the machine has, four at most.
+// many as the process may run at once, four at most.
 inline unsigned ThreadsFor(std::size_t size, std::size_t least) {
   if (size < least) return 1;
-  return std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+  return std::clamp(UsableProcessors(), 1u, 4u);
 }
 
 // Runs work(k) for k from 0 to count - 1, each on a thread of its own
@@ -44,6 +57,17 @@ void OnThreads(unsigned count, const Work& work) {
   for (std::thread& t : threads) t.join();
   for (const std::exception_ptr& e : failed)
     if (e) std::rethrow_exception(e);
+}
+
+// Runs work(k) for k from 0 to count - 1 on `threads` threads, each
+// taking every threads-th k: a job cut in parts of its own, whose result
+// must not depend on how many threads there were.
+template <typename Work>
+void EachOnThreads(unsigned count, unsigned threads, const Work& work) {
+  threads = std::clamp(threads, 1u, std::max(count, 1u));
+  OnThreads(threads, [&](unsigned t) {
+    for (unsigned k = t; k < count; k += threads) work(k);
+  });
 }
 
 }  // namespace qx::render

@@ -2,12 +2,14 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
-#include <optional>
+#include <cstring>
 #include <vector>
 
 #include "render/deflate.h"
+#include "render/palette.h"
 #include "render/parallel.h"
 
 namespace qx::render {
@@ -16,110 +18,92 @@ namespace {
 // Pictures of fewer bytes are deflated on one thread.
 constexpr std::size_t kFewBytes = 1 << 20;
 
-// The colours of a picture, up to 256, each with its index.
-class Palette {
- public:
-  // The colour's index, a new one if there is room; -1 when full.
-  int IndexOf(std::uint32_t rgb) {
-    std::size_t slot = (rgb * 2654435761u) >> (32 - kBits);
-    while (used_[slot] && keys_[slot] != rgb) slot = (slot + 1) & (kSlots - 1);
-    if (!used_[slot]) {
-      if (colours_.size() == 256) return -1;
-      used_[slot] = true;
-      keys_[slot] = rgb;
-      values_[slot] = static_cast<std::uint8_t>(colours_.size());
-      colours_.push_back(rgb);
+// The rows of a picture as PNG wants them before deflating, each after
+// its filter byte (0, none), `per_pixel` bytes a pixel. The tile rows are
+// made in bands at once on a big picture; `band(first, last, out)` makes
+// the tile rows from `first` to `last`, the first of them at `out`.
+template <typename Band>
+std::vector<unsigned char> Rows(const TiledPicture& picture, int per_pixel, const Band& band) {
+  const std::size_t row_bytes = static_cast<std::size_t>(per_pixel * picture.width + 1);
+  std::vector<unsigned char> rows(row_bytes * static_cast<std::size_t>(picture.height));
+  const unsigned bands = ThreadsFor(rows.size(), kFewBytes);
+  auto first = [&](unsigned k) { return picture.tiles_down * static_cast<int>(k) / static_cast<int>(bands); };
+  OnThreads(bands, [&](unsigned k) {
+    band(first(k), first(k + 1), rows.data() + static_cast<std::size_t>(first(k) * kTile) * row_bytes);
+  });
+  return rows;
+}
+
+// How many of a tile's columns and rows are in the picture.
+int ColumnsOf(const TiledPicture& picture, int tx) { return std::min(kTile, picture.width - tx * kTile); }
+int RowsOf(const TiledPicture& picture, int ty) { return std::min(kTile, picture.height - ty * kTile); }
+
+// The picture's colours, the tiles' own in the order of the tiles, and
+// each tile's indices renumbered as the picture's; nothing when they do
+// not fit one palette. The order is the picture's own, however many
+// threads drew it.
+struct Indexed {
+  Palette palette;
+  std::vector<std::array<std::uint8_t, Palette::kMost>> renumbered;  // of each tile
+  std::uint8_t paper = 0;  // the blank tiles' index
+};
+
+bool IndexTiles(const TiledPicture& picture, Indexed& indexed) {
+  indexed.renumbered.resize(picture.tiles.size());
+  for (std::size_t t = 0; t < picture.tiles.size(); ++t) {
+    const Tile& tile = picture.tiles[t];
+    if (!tile.pixels.empty()) return false;
+    if (tile.Blank()) {
+      const int paper = indexed.palette.IndexOf(kPaper);
+      if (paper < 0) return false;
+      indexed.paper = static_cast<std::uint8_t>(paper);
     }
-    return values_[slot];
-  }
-  const std::vector<std::uint32_t>& colours() const { return colours_; }
-
- private:
-  static constexpr int kBits = 10;
-  static constexpr std::size_t kSlots = std::size_t{1} << kBits;
-  std::array<bool, kSlots> used_{};
-  std::array<std::uint32_t, kSlots> keys_{};
-  std::array<std::uint8_t, kSlots> values_{};
-  std::vector<std::uint32_t> colours_;
-};
-
-struct Image : PixelView {
-  std::size_t Bytes(int per_pixel) const {
-    return static_cast<std::size_t>(per_pixel * width + 1) * static_cast<std::size_t>(height);
-  }
-};
-
-// The rows from `first` to `last` as PNG wants them before deflating,
-// each after its filter byte (0, none), as indices of `palette`; false
-// when the colours do not fit. A run of one colour, most of the paper,
-// looks the colour up once.
-bool IndexBand(const Image& image, int first, int last, Palette& palette, unsigned char* out) {
-  std::uint32_t colour = 0xffffffff;
-  unsigned char index = 0;
-  for (int y = first; y < last; ++y) {
-    *out++ = 0;
-    const std::uint32_t* row = &image.At(0, y);
-    for (int x = 0; x < image.width; ++x) {
-      if (row[x] != colour) {
-        const int found = palette.IndexOf(row[x]);
-        if (found < 0) return false;
-        index = static_cast<unsigned char>(found);
-        colour = row[x];
-      }
-      *out++ = index;
+    for (std::size_t i = 0; i < tile.colours.size(); ++i) {
+      const int index = indexed.palette.IndexOf(tile.colours[i]);
+      if (index < 0) return false;
+      indexed.renumbered[t][i] = static_cast<std::uint8_t>(index);
     }
   }
   return true;
 }
 
-// The rows as palette indices, or nothing when the colours do not fit.
-// A big picture is indexed in bands at once, each with a palette of its
-// own; their palettes joined in the order of the bands number the colours
-// as one pass from the top would, and each band's indices are renumbered.
-std::optional<std::vector<unsigned char>> IndexedRows(const Image& image, Palette& palette) {
-  std::vector<unsigned char> rows(image.Bytes(1));
-  const unsigned bands = ThreadsFor(rows.size(), kFewBytes);
-  const std::size_t row_bytes = static_cast<std::size_t>(image.width) + 1;
-  auto first_row = [&](unsigned band) { return static_cast<int>(static_cast<long long>(image.height) * band / bands); };
-  std::vector<Palette> own(bands);
-  std::vector<char> fits(bands);
-  OnThreads(bands, [&](unsigned k) {
-    fits[k] = IndexBand(image, first_row(k), first_row(k + 1), own[k],
-                        rows.data() + static_cast<std::size_t>(first_row(k)) * row_bytes);
+std::vector<unsigned char> IndexedRows(const TiledPicture& picture, const Indexed& indexed) {
+  return Rows(picture, 1, [&](int first, int last, unsigned char* out) {
+    for (int ty = first; ty < last; ++ty)
+      for (int y = 0; y < RowsOf(picture, ty); ++y) {
+        *out++ = 0;
+        for (int tx = 0; tx < picture.tiles_across; ++tx) {
+          const Tile& tile = picture.TileAt(tx, ty);
+          const int columns = ColumnsOf(picture, tx);
+          if (tile.Blank()) {
+            std::memset(out, indexed.paper, static_cast<std::size_t>(columns));
+          } else {
+            const auto& numbers = indexed.renumbered[static_cast<std::size_t>(ty * picture.tiles_across + tx)];
+            const std::uint8_t* in = &tile.indices[static_cast<std::size_t>(y * kTile)];
+            for (int x = 0; x < columns; ++x) out[x] = numbers[in[x]];
+          }
+          out += columns;
+        }
+      }
   });
-  for (unsigned k = 0; k < bands; ++k) {
-    if (!fits[k]) return std::nullopt;
-    for (const std::uint32_t colour : own[k].colours())
-      if (palette.IndexOf(colour) < 0) return std::nullopt;
-  }
-  if (bands == 1) return rows;
-  OnThreads(bands, [&](unsigned k) {
-    std::array<unsigned char, 256> renumbered{};
-    const auto& colours = own[k].colours();
-    for (std::size_t i = 0; i < colours.size(); ++i)
-      renumbered[i] = static_cast<unsigned char>(palette.IndexOf(colours[i]));
-    for (int y = first_row(k); y < first_row(k + 1); ++y) {
-      unsigned char* row = rows.data() + static_cast<std::size_t>(y) * row_bytes;
-      for (std::size_t x = 1; x < row_bytes; ++x) row[x] = renumbered[row[x]];
-    }
-  });
-  return rows;
 }
 
-std::vector<unsigned char> RgbRows(const Image& image) {
-  std::vector<unsigned char> rows(image.Bytes(3));
-  unsigned char* out = rows.data();
-  for (int y = 0; y < image.height; ++y) {
-    *out++ = 0;
-    const std::uint32_t* row = &image.At(0, y);
-    for (int x = 0; x < image.width; ++x) {
-      const std::uint32_t rgb = row[x];
-      *out++ = static_cast<unsigned char>(rgb >> 16);
-      *out++ = static_cast<unsigned char>(rgb >> 8);
-      *out++ = static_cast<unsigned char>(rgb);
-    }
-  }
-  return rows;
+std::vector<unsigned char> RgbRows(const TiledPicture& picture) {
+  return Rows(picture, 3, [&](int first, int last, unsigned char* out) {
+    for (int ty = first; ty < last; ++ty)
+      for (int y = 0; y < RowsOf(picture, ty); ++y) {
+        *out++ = 0;
+        for (int tx = 0; tx < picture.tiles_across; ++tx) {
+          const Tile& tile = picture.TileAt(tx, ty);
+          for (int x = 0; x < ColumnsOf(picture, tx); ++x) {
+            const std::uint32_t rgb = tile.At(x, y);
+            *out++ = static_cast<unsigned char>(rgb >> 16);
+            *out++ = static_cast<unsigned char>(rgb >> 8);
+            *out++ = static_cast<unsigned char>(rgb);
+          }
+        }
+      }
+  });
 }
 
 void Put32(std::string& out, std::uint32_t v) {
@@ -137,22 +121,21 @@ void Chunk(std::string& out, const char* type, const std::string& data) {
 
 }  // namespace
 
-std::string PngOf(const PixelView& picture) {
-  const Image image{picture};
-  Palette palette;
-  auto indexed = IndexedRows(image, palette);
-  const std::vector<unsigned char> rows = indexed ? *std::move(indexed) : RgbRows(image);
+std::string PngOf(const TiledPicture& picture) {
+  Indexed indexed;
+  const bool fits = IndexTiles(picture, indexed);
+  const std::vector<unsigned char> rows = fits ? IndexedRows(picture, indexed) : RgbRows(picture);
   const std::string pixels = RunDeflate(rows.data(), rows.size());
 
   std::string header;
-  Put32(header, static_cast<std::uint32_t>(image.width));
-  Put32(header, static_cast<std::uint32_t>(image.height));
-  header += {8, static_cast<char>(indexed ? 3 : 2), 0, 0, 0};  // depth, colour type, ...
+  Put32(header, static_cast<std::uint32_t>(picture.width));
+  Put32(header, static_cast<std::uint32_t>(picture.height));
+  header += {8, static_cast<char>(fits ? 3 : 2), 0, 0, 0};  // depth, colour type, ...
   std::string png = "\x89PNG\r\n\x1a\n";
   Chunk(png, "IHDR", header);
-  if (indexed) {
+  if (fits) {
     std::string colours;
-    for (const std::uint32_t rgb : palette.colours())
+    for (const std::uint32_t rgb : indexed.palette.colours())
       colours += {static_cast<char>(rgb >> 16), static_cast<char>(rgb >> 8), static_cast<char>(rgb)};
     Chunk(png, "PLTE", colours);
   }

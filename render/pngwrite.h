@@ -13,6 +13,6 @@ namespace qx::render {
 
 // The bytes of a PNG of the picture: 8-bit indexed when it holds at most
 // 256 colours, else 8-bit RGB.
-std::string PngOf(const PixelView& picture);
+std::string PngOf(const TiledPicture& picture);
 
 }  // namespace qx::render

@@ -1,97 +1,29 @@
 #include "render/raster.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <bit>
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "platform/segmentclip.h"
+#include "render/palette.h"
 #include "render/parallel.h"
 
 namespace qx::render {
 namespace {
 
 constexpr int kSamples = 4;  // a pixel's samples each way
-constexpr int kTile = 64;    // pixels each way
 // Longer segments are cut, so that each reaches only the tiles it crosses.
 constexpr double kLongest = kTile / 2.0;
 // Pages of fewer shapes are drawn on one thread.
 constexpr std::size_t kFewShapes = 2000;
 // Dashes finer than this (pixels a pattern) cannot be told from a line.
 constexpr double kFinestPattern = 0.25;
-
-// An interval of x, empty when lo > hi.
-struct Span {
-  double lo = std::numeric_limits<double>::infinity();
-  double hi = -std::numeric_limits<double>::infinity();
-  bool Empty() const { return lo > hi; }
-  void Hull(Span s) {  // an empty s changes nothing
-    lo = std::min(lo, s.lo);
-    hi = std::max(hi, s.hi);
-  }
-};
-
-// Where the row y crosses the disc of radius r about (cx, cy).
-Span DiscAt(double cx, double cy, double r, double y) {
-  const double dy = y - cy, h2 = r * r - dy * dy;
-  // without a branch, which rows near the ends would take either way
-  const double h = std::sqrt(std::max(h2, 0.0));
-  const double missed = h2 < 0 ? std::numeric_limits<double>::infinity() : 0.0;
-  return {cx - h + missed, cx + h - missed};
-}
-
-// A segment with the pen's reach r about it: where a row of samples at
-// height y crosses it. The rectangle along the segment is where two slabs
-// meet (along it from 0 to its length, across it within r), each crossed
-// by the row at x = a.x + (bound - across) / slope, the slopes inverted
-// once; the discs at the ends round it off.
-class Capsule {
- public:
-  Capsule(double ax, double ay, double bx, double by, double r) : ax_(ax), ay_(ay), bx_(bx), by_(by), r_(r) {
-    const double dx = bx - ax, dy = by - ay;
-    length_ = std::hypot(dx, dy);
-    line_ = length_ > 1e-9;
-    if (!line_) return;
-    ux_ = dx / length_;
-    uy_ = dy / length_;
-    across_x_ = std::fabs(ux_) > 1e-12;  // the along slab crosses rows
-    across_y_ = std::fabs(uy_) > 1e-12;  // the across slab does
-    if (across_x_) inv_ux_ = 1 / ux_;
-    if (across_y_) inv_uy_ = 1 / uy_;
-  }
-
-  Span At(double y) const {
-    Span span = DiscAt(ax_, ay_, r_, y);
-    if (!line_) return span;
-    span.Hull(DiscAt(bx_, by_, r_, y));
-    const double w = y - ay_;
-    Span band{-std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
-    // along: (x - ax) ux + w uy in [0, length]
-    if (across_x_) {
-      const double x0 = -w * uy_ * inv_ux_, x1 = (length_ - w * uy_) * inv_ux_;
-      band = {ax_ + std::min(x0, x1), ax_ + std::max(x0, x1)};
-    } else if (w * uy_ < 0 || w * uy_ > length_) {
-      return span;
-    }
-    // across: -(x - ax) uy + w ux in [-r, r]
-    if (across_y_) {
-      const double x0 = (w * ux_ - r_) * inv_uy_, x1 = (w * ux_ + r_) * inv_uy_;
-      band.lo = std::max(band.lo, ax_ + std::min(x0, x1));
-      band.hi = std::min(band.hi, ax_ + std::max(x0, x1));
-    } else if (std::fabs(w * ux_) > r_) {
-      return span;
-    }
-    span.Hull(band);
-    return span;
-  }
-
- private:
-  double ax_, ay_, bx_, by_, r_;
-  double length_ = 0, ux_ = 1, uy_ = 0, inv_ux_ = 1, inv_uy_ = 1;
-  bool line_ = false, across_x_ = true, across_y_ = false;
-};
 
 // The index of the first sample at or after v, and of the last before it
 // (samples at the middle of their quarter pixel): a shape from lo to hi
@@ -106,10 +38,102 @@ int LastSample(double v) { return FirstSample(v) - 1; }
 double SampleAt(int index) { return (index + 0.5) / kSamples; }
 double Near(double v) { return std::clamp(v, -1e6, 1e6); }
 
+// A slab of the plane between two parallel lines: where a row of samples
+// at height ay + w crosses it, from lo + k w to hi + k w; a slab along the
+// rows holds the rows from w_lo to w_hi whole.
+struct Slab {
+  double k = 0, lo = -std::numeric_limits<double>::infinity(), hi = std::numeric_limits<double>::infinity();
+  double w_lo = -std::numeric_limits<double>::infinity(), w_hi = std::numeric_limits<double>::infinity();
+
+  // The x with (x - ax) p + w q from `from` to `to`, (p, q) of length 1.
+  static Slab Of(double p, double q, double from, double to) {
+    Slab slab;
+    if (std::fabs(p) > 1e-12) {
+      slab.k = -q / p;
+      slab.lo = std::min(from / p, to / p);
+      slab.hi = std::max(from / p, to / p);
+    } else {
+      slab.w_lo = std::min(from / q, to / q);
+      slab.w_hi = std::max(from / q, to / q);
+    }
+    return slab;
+  }
+};
+
+// A segment from a to b with the pen's reach r about it: where a row of
+// samples at height y crosses it. The rectangle along the segment is
+// where two slabs meet (along it from 0 to its length, across it within
+// r), the discs at the ends round it off. A segment that begins where the
+// one before it in its path ended leaves the disc there to that one.
+class Capsule {
+ public:
+  Capsule(double ax, double ay, double bx, double by, double r, bool joined)
+      : a_{ax, ay}, b_{bx, by}, r_(r), joined_(joined) {
+    const double dx = bx - ax, dy = by - ay, length = std::sqrt(dx * dx + dy * dy);
+    if (!(length > 1e-9)) return;
+    const double ux = dx / length, uy = dy / length;
+    along_ = Slab::Of(ux, uy, 0, length);
+    across_ = Slab::Of(-uy, ux, -r, r);
+    line_ = true;
+  }
+
+  // The spans of `count` rows of samples from `first_row`, each from
+  // lo to hi, or lo infinite and hi its negative. Without a branch, so
+  // that the rows are worked out side by side.
+  void Rows(int first_row, int count, double* lo, double* hi) const {
+    const Slab along = along_, across = across_;
+    const Centre a = a_, b = b_;
+    // no band without a line; a disc left to the segment before misses every row
+    const bool line = line_;
+    const double a_r2 = joined_ ? -1 : r_ * r_, b_r2 = r_ * r_;
+    for (int j = 0; j < count; ++j) {
+      const double y = SampleAt(first_row + j), w = y - a.y;
+      const double band_lo = a.x + Larger(along.lo + along.k * w, across.lo + across.k * w);
+      const double band_hi = a.x + Smaller(along.hi + along.k * w, across.hi + across.k * w);
+      // past the rectangle's corners the slabs miss each other
+      const bool band = line & (w >= along.w_lo) & (w <= along.w_hi) & (w >= across.w_lo) & (w <= across.w_hi) &
+                        (band_lo <= band_hi);
+      double l = band ? band_lo : kNone, h = band ? band_hi : -kNone;
+      Disc(b, b_r2, y, l, h);
+      Disc(a, a_r2, y, l, h);
+      lo[j] = l;
+      hi[j] = h;
+    }
+  }
+
+ private:
+  struct Centre {
+    double x, y;
+  };
+
+  // The span widened by where the row at y crosses the disc about c
+  // (r2 the square of its radius).
+  static void Disc(Centre c, double r2, double y, double& lo, double& hi) {
+    const double dy = y - c.y, h2 = r2 - dy * dy;
+    const double h = std::sqrt(Larger(h2, 0.0));
+    const double missed = h2 < 0 ? kNone : 0.0;
+    lo = Smaller(lo, c.x - h + missed);
+    hi = Larger(hi, c.x + h - missed);
+  }
+  // std::min and std::max of values, which a loop can work out side by side
+  static double Smaller(double a, double b) { return b < a ? b : a; }
+  static double Larger(double a, double b) { return a < b ? b : a; }
+  static constexpr double kNone = std::numeric_limits<double>::infinity();
+
+  Centre a_, b_;
+  double r_;
+  bool joined_;
+  bool line_ = false;
+  Slab along_, across_;
+};
+
 std::uint8_t Channel(double v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); }
 
-// How many of a pixel row's four samples the nibble holds.
-unsigned Count(std::uint64_t nibble) { return (0x4332322132212110ull >> (nibble * 4)) & 0xf; }
+// How many samples each of the 16 nibbles of the word holds, in the nibble.
+std::uint64_t NibbleCounts(std::uint64_t word) {
+  const std::uint64_t pairs = word - ((word >> 1) & 0x5555555555555555u);
+  return (pairs & 0x3333333333333333u) + ((pairs >> 2) & 0x3333333333333333u);
+}
 
 // The colour `over` laid on `under` by `share` sixteenths.
 std::uint32_t Mix(std::uint32_t under, std::uint32_t over, unsigned share) {
@@ -123,15 +147,13 @@ std::uint32_t Mix(std::uint32_t under, std::uint32_t over, unsigned share) {
 }  // namespace
 
 Raster::Raster(int width, int height, double scale)
-    : width_(width),
-      height_(height),
-      scale_(scale),
-      tiles_across_((width + kTile - 1) / kTile),
-      tiles_down_((height + kTile - 1) / kTile),
-      pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0xffffff),
-      tiles_(static_cast<std::size_t>(tiles_across_) * static_cast<std::size_t>(tiles_down_)),
-      drawn_(tiles_.size()),
-      clips_{{0, 0, width * kSamples - 1, height * kSamples - 1}} {}
+    : scale_(scale),
+      picture_{width, height, (width + kTile - 1) / kTile, (height + kTile - 1) / kTile, {}},
+      reaching_(static_cast<std::size_t>(picture_.tiles_across) * static_cast<std::size_t>(picture_.tiles_down)),
+      drawn_(reaching_.size()),
+      clips_{{0, 0, width * kSamples - 1, height * kSamples - 1}} {
+  picture_.tiles.resize(reaching_.size());
+}
 
 Raster::Pixel Raster::ToPixel(hpgl::Point p) const {
   return {(p.x - hpgl::kSheet.left) * scale_, (hpgl::kSheet.top - p.y) * scale_};
@@ -152,6 +174,7 @@ void Raster::NewPath(const Pen& pen) {
   paths_.push_back(static_cast<std::uint32_t>(Channel(pen.red)) << 16 |
                    static_cast<std::uint32_t>(Channel(pen.green)) << 8 | Channel(pen.blue));
   radius_ = pen.width_mm * kUnitsPerMm * scale_ / 2;
+  end_.reset();
 }
 
 void Raster::BeginPath(const Pen& pen, const hpgl::Dashes* dashes) {
@@ -227,25 +250,29 @@ void Raster::DashedLine(Pixel a, Pixel b) {
 // short enough to reach few tiles.
 void Raster::Segment(Pixel a, Pixel b) {
   const double margin = radius_ + 1;
-  const auto part = ClipSegment(a.x, a.y, b.x, b.y, -margin, -margin, width_ + margin, height_ + margin);
+  const auto part = ClipSegment(a.x, a.y, b.x, b.y, -margin, -margin, picture_.width + margin,
+                                picture_.height + margin);
+  const std::optional<Pixel> end = std::exchange(end_, std::nullopt);
   if (!part) return;
   const Pixel whole_a = a, d{b.x - a.x, b.y - a.y};
   a = {whole_a.x + d.x * part->t0, whole_a.y + d.y * part->t0};
   b = {whole_a.x + d.x * part->t1, whole_a.y + d.y * part->t1};
-  const double length = std::hypot(b.x - a.x, b.y - a.y);
+  const double length = std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y));
   const int pieces = length > kLongest ? static_cast<int>(length / kLongest) + 1 : 1;
   const auto path = static_cast<std::uint32_t>(paths_.size() - 1);
   const double r = radius_;
   Pixel from = a;
-  for (int k = 1; k <= pieces; ++k) {
+  bool joined = end && end->x == a.x && end->y == a.y;
+  for (int k = 1; k <= pieces; ++k, joined = true) {
     const Pixel to = k == pieces ? b : Pixel{a.x + (b.x - a.x) * k / pieces, a.y + (b.y - a.y) * k / pieces};
     const SampleBox reach{FirstSample(Near(std::min(from.x, to.x) - r)),
                           FirstSample(Near(std::min(from.y, to.y) - r)),
                           LastSample(Near(std::max(from.x, to.x) + r)),
                           LastSample(Near(std::max(from.y, to.y) + r))};
-    Add({from, to, r, path, clip_}, reach);
+    Add({from, to, r, path, clip_, joined}, reach);
     from = to;
   }
+  end_ = b;
 }
 
 // The shape, in the tiles its samples may reach within its window.
@@ -257,43 +284,69 @@ void Raster::Add(const Shape& shape, const SampleBox& reach) {
   constexpr int kTileSamples = kTile * kSamples;
   for (int ty = in.top / kTileSamples; ty <= in.bottom / kTileSamples; ++ty)
     for (int tx = in.left / kTileSamples; tx <= in.right / kTileSamples; ++tx)
-      tiles_[static_cast<std::size_t>(ty) * static_cast<std::size_t>(tiles_across_) + static_cast<std::size_t>(tx)].push_back(index);
+      reaching_[static_cast<std::size_t>(ty) * static_cast<std::size_t>(picture_.tiles_across) +
+                static_cast<std::size_t>(tx)]
+          .push_back(index);
 }
 
 void Raster::BeginClip(const hpgl::Box& box) {
+  end_.reset();
   clips_.push_back(SamplesOf(box));
   clip_ = static_cast<std::uint32_t>(clips_.size() - 1);
 }
 
-void Raster::EndClip() { clip_ = 0; }
+void Raster::EndClip() {
+  end_.reset();
+  clip_ = 0;
+}
 
 void Raster::FillBox(const Pen& pen, const hpgl::Box& box) {
   NewPath(pen);
   clips_.push_back(Within(SamplesOf(box), clips_[clip_]));
   const auto clip = static_cast<std::uint32_t>(clips_.size() - 1);
-  Add({{0, 0}, {0, 0}, -1, static_cast<std::uint32_t>(paths_.size() - 1), clip}, clips_[clip]);
+  Add({{0, 0}, {0, 0}, -1, static_cast<std::uint32_t>(paths_.size() - 1), clip, false}, clips_[clip]);
 }
 
 // A tile while it is drawn: its pixels, and the samples of it that the
 // path being drawn covers, a bit each, row by row; when the path is done
 // there, its colour is laid over the pixels its samples fall in. Spans
 // are given in the picture's samples, within the tile.
+//
+// The pixels are indices of the tile's own colours, each mix of a colour
+// and a share of the path's ink worked out once a path; when more colours
+// meet in the tile than a palette holds, they go on as colours.
 class Raster::TileWork {
  public:
-  // The tile's pixels from the picture (`width` pixels a row), the tile's
-  // upper left corner at (left, top).
-  void Load(const std::vector<std::uint32_t>& picture, int width, int height, int left, int top) {
+  // The tile's pixels as stored, its upper left corner at (left, top).
+  void Load(const Tile& tile, int left, int top) {
     left_ = left;
     top_ = top;
-    columns_ = std::min(kTile, width - left);
-    rows_ = std::min(kTile, height - top);
-    width_ = static_cast<std::size_t>(width);
-    for (int y = 0; y < rows_; ++y)
-      std::copy_n(&picture[Offset(0, y)], columns_, &pixels_[y * kTile]);
+    NewMixes();
+    own_.Clear();
+    indexed_ = tile.pixels.empty();
+    if (!indexed_) {
+      std::copy(tile.pixels.begin(), tile.pixels.end(), colours_);
+    } else if (tile.Blank()) {
+      own_.IndexOf(kPaper);
+      std::fill(std::begin(indices_), std::end(indices_), std::uint8_t{0});
+    } else {
+      for (const std::uint32_t rgb : tile.colours) own_.IndexOf(rgb);
+      std::copy(tile.indices.begin(), tile.indices.end(), indices_);
+    }
   }
-  void Store(std::vector<std::uint32_t>& picture) const {
-    for (int y = 0; y < rows_; ++y)
-      std::copy_n(&pixels_[y * kTile], columns_, &picture[Offset(0, y)]);
+
+  // The pixels into the tile, with only the colours they hold.
+  void Store(Tile& tile) {
+    if (!indexed_) {
+      tile.pixels.assign(std::begin(colours_), std::end(colours_));
+      tile.colours.clear();
+      tile.indices.clear();
+      return;
+    }
+    DropUnheld();
+    tile.indices.assign(std::begin(indices_), std::end(indices_));
+    tile.colours = own_.colours();
+    tile.pixels.clear();
   }
 
   // The samples from `first` to `last` of the picture's sample row `row`.
@@ -313,22 +366,34 @@ class Raster::TileWork {
   }
 
   // The colour laid over each pixel by the share of its samples covered,
-  // and the samples cleared.
+  // and the samples cleared. A word's 16 pixels are counted at once.
   void Lay(std::uint32_t colour) {
+    // the mixes of the tile's colours with the last path's ink still hold
+    // for a path of the same colour, as most of a page's are
+    if (colour != colour_) {
+      colour_ = colour;
+      NewMixes();
+    }
     for (int y = first_row_; y <= last_row_; ++y) {
       std::uint64_t(*rows)[kWords] = bits_ + y * kSamples;  // the pixel row's sample rows
       for (unsigned words = touched_[y]; words != 0; words &= words - 1) {
         const int w = std::countr_zero(words);
-        std::uint64_t any = rows[0][w] | rows[1][w] | rows[2][w] | rows[3][w];
-        while (any != 0) {
-          const int shift = std::countr_zero(any) / kSamples * kSamples;
-          unsigned samples = 0;
-          for (int k = 0; k < kSamples; ++k) samples += Count(rows[k][w] >> shift & 0xf);
-          std::uint32_t& pixel = pixels_[y * kTile + w * kWordPixels + shift / kSamples];
-          pixel = Mix(pixel, colour, samples);
-          any &= ~(std::uint64_t{0xf} << shift);
+        // the samples of each pixel, the even pixels' in the bytes of one
+        // word, the odd pixels' in another
+        std::uint64_t any = 0, even = 0, odd = 0;
+        for (int k = 0; k < kSamples; ++k) {
+          any |= rows[k][w];
+          const std::uint64_t counts = NibbleCounts(rows[k][w]);
+          even += counts & 0x0f0f0f0f0f0f0f0fu;
+          odd += (counts >> 4) & 0x0f0f0f0f0f0f0f0fu;
+          rows[k][w] = 0;
         }
-        for (int k = 0; k < kSamples; ++k) rows[k][w] = 0;
+        while (any != 0) {
+          const int p = std::countr_zero(any) / kSamples;
+          const auto samples = static_cast<unsigned>(((p & 1) != 0 ? odd : even) >> (p / 2 * 8) & 0xff);
+          LayOn(y * kTile + w * kWordPixels + p, samples);
+          any &= ~(std::uint64_t{0xf} << (p * kSamples));
+        }
       }
       touched_[y] = 0;
     }
@@ -339,40 +404,99 @@ class Raster::TileWork {
  private:
   static constexpr int kWordSamples = 64, kWordPixels = kWordSamples / kSamples;
   static constexpr int kWords = kTile * kSamples / kWordSamples;
+  static constexpr int kPixels = kTile * kTile;
+  static constexpr int kShares = kSamples * kSamples + 1;
   static_assert(kWords <= 8, "a row's words are marked in a byte");
 
-  std::size_t Offset(int x, int y) const {
-    return static_cast<std::size_t>(top_ + y) * width_ + static_cast<std::size_t>(left_ + x);
+  void LayOn(int at, unsigned samples) {
+    if (indexed_) {
+      const int mixed = Mixed(indices_[at], samples);
+      if (mixed >= 0) {
+        indices_[at] = static_cast<std::uint8_t>(mixed);
+        return;
+      }
+      ToColours();
+    }
+    colours_[at] = Mix(colours_[at], colour_, samples);
   }
 
-  std::uint32_t pixels_[kTile * kTile] = {};
+  // The index of the path's colour laid on colour `under` by the share,
+  // or -1 when the palette is full.
+  int Mixed(std::uint8_t under, unsigned samples) {
+    const std::size_t key = std::size_t{under} * kShares + samples;
+    if (stamps_[key] == stamp_) return mixed_[key];
+    const int found = own_.IndexOf(Mix(own_.colours()[under], colour_, samples));
+    if (found < 0) return found;
+    stamps_[key] = stamp_;
+    mixed_[key] = static_cast<std::uint8_t>(found);
+    return found;
+  }
+
+  // Forgets the mixes worked out so far.
+  void NewMixes() {
+    if (++stamp_ != 0) return;
+    std::fill(std::begin(stamps_), std::end(stamps_), 0u);
+    stamp_ = 1;
+  }
+
+  void ToColours() {
+    for (int i = 0; i < kPixels; ++i) colours_[i] = own_.colours()[indices_[i]];
+    indexed_ = false;
+  }
+
+  // The colours no pixel holds any more (mixes drawn over) taken out.
+  void DropUnheld() {
+    std::array<bool, Palette::kMost> held{};
+    std::size_t last = Palette::kMost;  // none: the indices come in runs
+    for (const std::uint8_t index : indices_)
+      if (index != last) held[last = index] = true;
+    const std::vector<std::uint32_t> colours = own_.colours();
+    if (std::all_of(held.begin(), held.begin() + static_cast<std::ptrdiff_t>(colours.size()), [](bool h) { return h; }))
+      return;
+    std::array<std::uint8_t, Palette::kMost> renumbered{};
+    own_.Clear();
+    for (std::size_t i = 0; i < colours.size(); ++i)
+      if (held[i]) renumbered[i] = static_cast<std::uint8_t>(own_.IndexOf(colours[i]));
+    for (std::uint8_t& index : indices_) index = renumbered[index];
+  }
+
+  std::uint8_t indices_[kPixels] = {};
+  std::uint32_t colours_[kPixels] = {};  // instead, past a palette
+  bool indexed_ = true;
+  Palette own_;
+  std::uint32_t colour_ = 0;             // the path's
+  std::uint32_t stamps_[Palette::kMost * kShares] = {};  // which mixes are of this path
+  std::uint8_t mixed_[Palette::kMost * kShares] = {};
+  std::uint32_t stamp_ = 0;
   std::uint64_t bits_[kTile * kSamples][kWords] = {};
   std::uint8_t touched_[kTile] = {};  // which words of a pixel row hold samples
   int first_row_ = kTile, last_row_ = -1;
-  int left_ = 0, top_ = 0, columns_ = 0, rows_ = 0;
-  std::size_t width_ = 0;
+  int left_ = 0, top_ = 0;
 };
 
-PixelView Raster::Picture() {
+const TiledPicture& Raster::Picture() {
   // the tiles share nothing but what they read: a few threads take them in turn
   std::atomic<std::size_t> next{0};
   OnThreads(ThreadsFor(shapes_.size(), kFewShapes), [&](unsigned) {
     const auto work = std::make_unique<TileWork>();
-    for (std::size_t tile; (tile = next++) < tiles_.size();) DrawTile(static_cast<int>(tile), *work);
+    for (std::size_t tile; (tile = next++) < reaching_.size();) DrawTile(static_cast<int>(tile), *work);
   });
-  return {width_, height_, pixels_.data()};
+  return picture_;
 }
 
 // The shapes of the tile not yet drawn, in their order, each path's
 // samples gathered before its colour is laid.
 void Raster::DrawTile(int tile, TileWork& work) {
-  const auto& list = tiles_[static_cast<std::size_t>(tile)];
-  int& drawn = drawn_[static_cast<std::size_t>(tile)];
+  const auto& list = reaching_[static_cast<std::size_t>(tile)];
+  // counted here and stored once: the neighbouring tiles' counts are
+  // other threads'
+  int drawn = drawn_[static_cast<std::size_t>(tile)];
   if (drawn == static_cast<int>(list.size())) return;
-  const int left = tile % tiles_across_ * kTile, top = tile / tiles_across_ * kTile;
+  const int left = tile % picture_.tiles_across * kTile, top = tile / picture_.tiles_across * kTile;
   const SampleBox samples{left * kSamples, top * kSamples, (left + kTile) * kSamples - 1,
                           (top + kTile) * kSamples - 1};
-  work.Load(pixels_, width_, height_, left, top);
+  Tile& pixels = picture_.tiles[static_cast<std::size_t>(tile)];
+  work.Load(pixels, left, top);
   std::uint32_t path = shapes_[list[static_cast<std::size_t>(drawn)]].path;
   for (; drawn < static_cast<int>(list.size()); ++drawn) {
     const Shape& s = shapes_[list[static_cast<std::size_t>(drawn)]];
@@ -383,7 +507,8 @@ void Raster::DrawTile(int tile, TileWork& work) {
     Cover(s, Within(samples, clips_[s.clip]), work);
   }
   work.Lay(paths_[path]);
-  work.Store(pixels_);
+  work.Store(pixels);
+  drawn_[static_cast<std::size_t>(tile)] = drawn;
 }
 
 // The samples of the shape within `bounds`: a filled box, or those within
@@ -399,14 +524,20 @@ void Raster::Cover(const Shape& s, const SampleBox& bounds, TileWork& work) cons
   const double r = s.radius;
   const int top = std::max(bounds.top, FirstSample(Near(std::min(a.y, b.y) - r)));
   const int bottom = std::min(bounds.bottom, LastSample(Near(std::max(a.y, b.y) + r)));
-  const Capsule capsule(a.x, a.y, b.x, b.y, r);
-  for (int row = top; row <= bottom; ++row) {
-    const Span span = capsule.At(SampleAt(row));
-    if (span.Empty()) continue;
-    const int first = std::max(bounds.left, FirstSample(Near(span.lo)));
-    const int last = std::min(bounds.right, LastSample(Near(span.hi)));
-    if (first <= last) work.Span(row, first, last);
+  if (top > bottom) return;
+  const Capsule capsule(a.x, a.y, b.x, b.y, r, s.joined);
+  // the rows within a tile: the spans first, then their samples
+  constexpr int kRows = kTile * kSamples;
+  const int count = bottom - top + 1;
+  double lo[kRows], hi[kRows];
+  int first[kRows], last[kRows];
+  capsule.Rows(top, count, lo, hi);
+  for (int j = 0; j < count; ++j) {
+    first[j] = std::max(bounds.left, FirstSample(Near(lo[j])));
+    last[j] = std::min(bounds.right, LastSample(Near(hi[j])));
   }
+  for (int j = 0; j < count; ++j)
+    if (first[j] <= last[j]) work.Span(top + j, first[j], last[j]);
 }
 
 }  // namespace qx::render

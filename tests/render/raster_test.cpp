@@ -3,7 +3,9 @@
 #include "render/raster.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
 
+#include <cmath>
 #include <string>
 
 #include "hpgl/interpreter.h"
@@ -28,7 +30,7 @@ std::vector<std::uint32_t> PathPicture(const std::vector<std::vector<Point>>& li
     for (const Point& p : line) raster.LineTo(p);
   }
   raster.StrokePath();
-  const PixelView view = raster.Picture();
+  const TiledPicture& view = raster.Picture();
   std::vector<std::uint32_t> pixels;
   for (int y = 0; y < view.height; ++y)
     for (int x = 0; x < view.width; ++x) pixels.push_back(view.At(x, y));
@@ -63,6 +65,22 @@ TEST(RasterTest, ALineOfNoLengthIsADot) {
   EXPECT_EQ(dot[50 * 200 + 60], 0xffffffu);
 }
 
+TEST(RasterTest, InkStaysWithinThePensReachOfShortSteepSegments) {
+  // joins of segments far shorter than the pen is wide, nearly upright:
+  // no sample past the round ends is inked
+  const std::vector<Point> line{At(100, 50), At(100.01, 50.3), At(100.03, 50.4), At(100.02, 49.9)};
+  const auto pixels = PathPicture({line});
+  const double reach = Pens()[1].width_mm * kUnitsPerMm * kScale / 2;
+  for (int y = 0; y < 100; ++y)
+    for (int x = 0; x < 200; ++x) {
+      if (pixels[static_cast<std::size_t>(y * 200 + x)] == 0xffffffu) continue;
+      // the pixel's nearest corner to the line's middle is within reach
+      const double dx = std::max(std::fabs(x + 0.5 - 100.015) - 0.5, 0.0);
+      const double dy = std::max(std::fabs(y + 0.5 - 50.15) - 0.5, 0.0);
+      EXPECT_LE(std::hypot(dx, dy), reach + 0.3) << x << "," << y;
+    }
+}
+
 // At 150 dpi and more a page's rows are megabytes: drawn in tiles on
 // several threads, indexed and deflated in bands.
 constexpr double kBigDpi = 300, kDpi = 150;
@@ -84,6 +102,42 @@ TEST(RasterTest, ABigPictureReadsBackWhole) {
   EXPECT_LT(picture.At(Column(5000), Row(7500)), 64);   // the last line, at the bottom of the data
   EXPECT_LT(picture.At(Column(4500), Row(3000)), 128);  // among the others
   EXPECT_EQ(picture.At(Column(9500), Row(3000)), 255);  // past them
+}
+
+// Lines of the eight pens in turn across the whole sheet, enough for the
+// threads of a big page.
+std::string CrossingLines() {
+  std::string plot = "IN;";
+  for (int k = 0; k < 3000; ++k)
+    plot += "SP" + std::to_string(k % 8 + 1) + ";PA" + std::to_string(k * 3) + ",0;PD;PA" +
+            std::to_string(10000 - k * 3) + ",7000;PU;";
+  return plot;
+}
+
+// The PNG of the plot drawn on the calling thread's processors.
+std::string PngOnProcessors(const std::string& plot, const cpu_set_t& processors) {
+  cpu_set_t before;
+  if (sched_getaffinity(0, sizeof before, &before) != 0 || sched_setaffinity(0, sizeof processors, &processors) != 0)
+    return "";
+  const std::string png = DocumentBytes(hpgl::ReadDrawing(plot).pages, Format::kPng, {kBigDpi, {}});
+  sched_setaffinity(0, sizeof before, &before);
+  return png;
+}
+
+TEST(RasterTest, OneProcessorDrawsTheSameBytesAsSeveral) {
+  cpu_set_t all;
+  ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
+  cpu_set_t one;
+  CPU_ZERO(&one);
+  for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+    if (CPU_ISSET(cpu, &all)) {
+      CPU_SET(cpu, &one);
+      break;
+    }
+  const std::string plot = CrossingLines();
+  const std::string several = PngOnProcessors(plot, all);
+  ASSERT_FALSE(several.empty());
+  EXPECT_EQ(PngOnProcessors(plot, one), several);
 }
 
 TEST(RasterTest, MoreColoursThanAPaletteHoldsComeOutInFull) {
