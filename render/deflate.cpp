@@ -17,7 +17,7 @@ namespace {
 
 // Inputs of fewer bytes are coded in one part, on one thread; bigger ones
 // in parts of about kPartBytes, at most kMostParts.
-constexpr std::size_t kFewBytes = 1 << 20, kPartBytes = 1 << 19;
+constexpr std::size_t kFewBytes = 1 << 20, kPartBytes = 1 << 18;
 constexpr unsigned kMostParts = 8;
 
 constexpr int kEndOfBlock = 256, kFirstLength = 257;

@@ -25,10 +25,11 @@ inline unsigned UsableProcessors() {
 }
 
 // How many threads a job of `size` is worth: one below `least`, else as
-// many as the process may run at once, four at most.
+// many as the process may run at once, eight at most (as many as a big
+// picture's deflate parts).
 inline unsigned ThreadsFor(std::size_t size, std::size_t least) {
   if (size < least) return 1;
-  return std::clamp(UsableProcessors(), 1u, 4u);
+  return std::clamp(UsableProcessors(), 1u, 8u);
 }
 
 // Runs work(k) for k from 0 to count - 1, each on a thread of its own

@@ -450,9 +450,9 @@ class Raster::TileWork {
     std::size_t last = Palette::kMost;  // none: the indices come in runs
     for (const std::uint8_t index : indices_)
       if (index != last) held[last = index] = true;
+    const auto count = static_cast<std::ptrdiff_t>(own_.colours().size());
+    if (std::all_of(held.begin(), held.begin() + count, [](bool h) { return h; })) return;
     const std::vector<std::uint32_t> colours = own_.colours();
-    if (std::all_of(held.begin(), held.begin() + static_cast<std::ptrdiff_t>(colours.size()), [](bool h) { return h; }))
-      return;
     std::array<std::uint8_t, Palette::kMost> renumbered{};
     own_.Clear();
     for (std::size_t i = 0; i < colours.size(); ++i)
@@ -475,13 +475,28 @@ class Raster::TileWork {
 };
 
 const TiledPicture& Raster::Picture() {
-  // the tiles share nothing but what they read: a few threads take them in turn
+  // the tiles share nothing but what they read: a few threads take them in
+  // turn, the busiest first, so that no thread is left with a heavy tile
+  // when the others are done
+  const std::vector<std::uint32_t> order = BusiestFirst();
   std::atomic<std::size_t> next{0};
   OnThreads(ThreadsFor(shapes_.size(), kFewShapes), [&](unsigned) {
     const auto work = std::make_unique<TileWork>();
-    for (std::size_t tile; (tile = next++) < reaching_.size();) DrawTile(static_cast<int>(tile), *work);
+    for (std::size_t k; (k = next++) < order.size();) DrawTile(static_cast<int>(order[k]), *work);
   });
   return picture_;
+}
+
+// The tiles with shapes left to draw, those with the most first.
+std::vector<std::uint32_t> Raster::BusiestFirst() const {
+  std::vector<std::uint32_t> order;
+  for (std::size_t tile = 0; tile < reaching_.size(); ++tile)
+    if (drawn_[tile] < static_cast<int>(reaching_[tile].size())) order.push_back(static_cast<std::uint32_t>(tile));
+  std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+    return reaching_[a].size() - static_cast<std::size_t>(drawn_[a]) >
+           reaching_[b].size() - static_cast<std::size_t>(drawn_[b]);
+  });
+  return order;
 }
 
 // The shapes of the tile not yet drawn, in their order, each path's

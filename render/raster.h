@@ -99,6 +99,7 @@ class Raster : public Canvas {
   void RestartDashes();
   void NextDash();
   void DashedLine(Pixel a, Pixel b);
+  std::vector<std::uint32_t> BusiestFirst() const;
   void DrawTile(int tile, TileWork& work);
   void Cover(const Shape& s, const SampleBox& in, TileWork& work) const;
 
