@@ -129,25 +129,13 @@ float PlaneMad(const orthex::EigenSystem& e) {
   return Mad(e.values[2] / e.values[1] + e.values[2] / e.values[0]);
 }
 
-// The six sums of the tensor in locals of their own, which the compiler
-// keeps in registers through the loop (an array whose address goes to the
-// solve is written back to memory at every step).
-struct Sums {
-  float xx = 0, xy = 0, yy = 0, xz = 0, yz = 0, zz = 0;
-  void Add(float dx, float dy, float dz) {
-    xx += dx * dx;
-    xy += dx * dy;
-    yy += dy * dy;
-    xz += dx * dz;
-    yz += dy * dz;
-    zz += dz * dz;
-  }
-  orthex::Tensor Packed() const { return {xx, xy, yy, xz, yz, zz}; }
-};
+// The six sums of the tensor are the fits' own `orthex::TensorSums`: plain
+// locals, which the compiler keeps in registers through the loop.
+using Sums = orthex::TensorSums;
 
 orthex::Tensor MomentTensor(Steps steps) {
   Sums t;
-  for (const qx::Step& s : steps) t.Add(s.x * 1e6f, s.y * 1e6f, s.z * 1e6f);
+  for (const qx::Step& s : steps) t.Add(qx::Moment(s), {});
   return t.Packed();
 }
 
@@ -168,7 +156,7 @@ Numbers LimitLine(Steps steps, const qx::SampleHeader& h) {
   const double n = static_cast<double>(steps.size());
   const Vec3 c{static_cast<float>(x / n), static_cast<float>(y / n), static_cast<float>(z / n)};
   Sums t;
-  for (const qx::Step& s : steps) t.Add((s.x - c.x) * 1e6f, (s.y - c.y) * 1e6f, (s.z - c.z) * 1e6f);
+  for (const qx::Step& s : steps) t.Add(qx::Moment(s), c);
   const orthex::EigenSystem e = orthex::Eigen(t.Packed());
   Numbers r;
   r.centre = InSystems(c, h);
@@ -205,7 +193,7 @@ Numbers LimitPlaneUnit(Steps steps, const qx::SampleHeader& h) {
   Sums t;
   for (const qx::Step& s : steps) {
     const Vec3 u = UnitOver1e6(s);
-    t.Add(u.x * 1e6f, u.y * 1e6f, u.z * 1e6f);
+    t.Add(u, {});
   }
   const orthex::EigenSystem e = orthex::Eigen(t.Packed());
   Numbers r;
@@ -251,7 +239,7 @@ Numbers LimitSmallCircle(Steps steps, const qx::SampleHeader& h) {
   const Vec3 m{static_cast<float>(x / n), static_cast<float>(y / n), static_cast<float>(z / n)};
   Sums t;
   for (std::size_t i = 0; i < steps.size(); ++i)
-    t.Add((ux[i] - m.x) * 1e6f, (uy[i] - m.y) * 1e6f, (uz[i] - m.z) * 1e6f);
+    t.Add({ux[i], uy[i], uz[i]}, m);
   const orthex::EigenSystem e = orthex::Eigen(t.Packed());
   Vec3 axis = e.vectors[2];
   float d = m.x * axis.x + m.y * axis.y + m.z * axis.z;
