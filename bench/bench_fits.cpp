@@ -33,11 +33,10 @@
 //                    a step are dearer than reading the buffer twice); the
 //                    solve; the centre and the axis in the three systems.
 //
-// The conversions go through the same library routines as the fits' (each
-// vector rotated on its own), and the solve is the fits' orthex::Eigen: both
-// are the system's arithmetic, not a cost beyond it. The six sums are kept
-// in locals of their own, not in the array the solve receives, so that the
-// compiler holds them in registers. At 10 steps the solve and the
+// The conversions go through the same library routines as the fits' (the
+// sample's rotations worked out once a fit), and the solve is the fits'
+// orthex::Eigen: both are the system's arithmetic, not a cost beyond it.
+// The six sums are the fits' own `orthex::TensorSums`. At 10 steps the solve and the
 // conversions are most of the time of a fit and of its limit alike.
 #include <benchmark/benchmark.h>
 
@@ -113,13 +112,15 @@ struct Numbers {
 
 constexpr float kDeg = orthex::kFitDegreesPerRadian;
 
-std::array<Vec3, 3> InSystems(Vec3 core, const qx::SampleHeader& h) {
-  const Vec3 g = qx::CoreToGeographic(core, h.alpha, h.beta);
-  return {core, g, qx::GeographicToStratigraphic(g, h.strike, h.dip)};
+// A vector in the three systems, by the sample's rotations worked out once
+// for the fit, as the fits do.
+std::array<Vec3, 3> InSystems(Vec3 core, const qx::SystemRotations& r) {
+  const qx::PerSystem<Vec3> v = r.RotateToSystems(core);
+  return {v[qx::kCore], v[qx::kGeographic], v[qx::kStratigraphic]};
 }
 
-std::array<qx::Direction, 3> DirectionsOf(Vec3 core, const qx::SampleHeader& h) {
-  const std::array<Vec3, 3> v = InSystems(core, h);
+std::array<qx::Direction, 3> DirectionsOf(Vec3 core, const qx::SystemRotations& r) {
+  const std::array<Vec3, 3> v = InSystems(core, r);
   return {qx::ToPolar(v[0]), qx::ToPolar(v[1]), qx::ToPolar(v[2])};
 }
 
@@ -129,8 +130,8 @@ float PlaneMad(const orthex::EigenSystem& e) {
   return Mad(e.values[2] / e.values[1] + e.values[2] / e.values[0]);
 }
 
-// The six sums of the tensor are the fits' own `orthex::TensorSums`: plain
-// locals, which the compiler keeps in registers through the loop.
+// The six sums of the tensor in plain locals, which the compiler keeps in
+// registers through the loop.
 using Sums = orthex::TensorSums;
 
 orthex::Tensor MomentTensor(Steps steps) {
@@ -159,8 +160,9 @@ Numbers LimitLine(Steps steps, const qx::SampleHeader& h) {
   for (const qx::Step& s : steps) t.Add(qx::Moment(s), c);
   const orthex::EigenSystem e = orthex::Eigen(t.Packed());
   Numbers r;
-  r.centre = InSystems(c, h);
-  r.direction = DirectionsOf(Sensed(e.vectors[0], steps), h);
+  const qx::SystemRotations rotations(h);
+  r.centre = InSystems(c, rotations);
+  r.direction = DirectionsOf(Sensed(e.vectors[0], steps), rotations);
   r.error = Mad((e.values[1] + e.values[2]) / e.values[0]);
   return r;
 }
@@ -168,7 +170,7 @@ Numbers LimitLine(Steps steps, const qx::SampleHeader& h) {
 Numbers LimitLineOrigin(Steps steps, const qx::SampleHeader& h) {
   const orthex::EigenSystem e = orthex::Eigen(MomentTensor(steps));
   Numbers r;
-  r.direction = DirectionsOf(Sensed(e.vectors[0], steps), h);
+  r.direction = DirectionsOf(Sensed(e.vectors[0], steps), qx::SystemRotations(h));
   r.error = Mad((e.values[1] + e.values[2]) / e.values[0]);
   return r;
 }
@@ -178,7 +180,7 @@ Vec3 Downward(Vec3 pole) { return pole.z < 0 ? pole * -1.0f : pole; }
 Numbers LimitPlane(Steps steps, const qx::SampleHeader& h) {
   const orthex::EigenSystem e = orthex::Eigen(MomentTensor(steps));
   Numbers r;
-  r.direction = DirectionsOf(Downward(e.vectors[2]), h);
+  r.direction = DirectionsOf(Downward(e.vectors[2]), qx::SystemRotations(h));
   r.error = PlaneMad(e);
   return r;
 }
@@ -197,7 +199,7 @@ Numbers LimitPlaneUnit(Steps steps, const qx::SampleHeader& h) {
   }
   const orthex::EigenSystem e = orthex::Eigen(t.Packed());
   Numbers r;
-  r.direction = DirectionsOf(Downward(e.vectors[2]), h);
+  r.direction = DirectionsOf(Downward(e.vectors[2]), qx::SystemRotations(h));
   r.error = PlaneMad(e);
   return r;
 }
@@ -214,7 +216,8 @@ Numbers LimitFisher(Steps steps, const qx::SampleHeader& h) {
   const double n = static_cast<double>(steps.size());
   const double r = std::sqrt(x * x + y * y + z * z);
   Numbers f;
-  f.direction = DirectionsOf({static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)}, h);
+  const Vec3 sum{static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)};
+  f.direction = DirectionsOf(sum, qx::SystemRotations(h));
   f.kappa = static_cast<float>((n - 1) / (n - r));
   const double cone = std::pow(20.0, 1 / (n - 1)) - 1;
   f.alpha95 = orthex::ArcCos(static_cast<float>(1 - (n - r) / r * cone));
@@ -248,9 +251,10 @@ Numbers LimitSmallCircle(Steps steps, const qx::SampleHeader& h) {
     d = -d;
   }
   Numbers r;
-  r.centre = InSystems(m, h);
+  const qx::SystemRotations rotations(h);
+  r.centre = InSystems(m, rotations);
   r.angular_height = 90 - orthex::ArcCos(d * 1e6f);
-  r.direction = DirectionsOf(axis, h);
+  r.direction = DirectionsOf(axis, rotations);
   r.error = PlaneMad(e);
   return r;
 }

@@ -30,9 +30,10 @@ struct Point {
 std::vector<Vec3> Components(const StepTable& t, int system) {
   std::vector<Vec3> v;
   const float volume = t.header.volume;
+  const SystemRotations rotations(t.header);
   for (int i = 1; i <= t.count; ++i) {
     const Step& s = t[i];
-    v.push_back(ComponentsInSystem({s.x / volume, s.y / volume, s.z / volume}, t.header, system));
+    v.push_back(rotations.ComponentsInSystem({s.x / volume, s.y / volume, s.z / volume}, system));
   }
   return v;
 }

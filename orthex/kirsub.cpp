@@ -186,14 +186,15 @@ bool ChooseStepRange(qx::Console& c, std::int16_t& first, std::int16_t& last,
 FitResult ComputeLine(const qx::StepTable& table, int first, int last, bool through_origin) {
   const Steps steps = Range(table, first, last);
   FitResult r;
+  const qx::SystemRotations rotations(table.header);
   const Vec3 centre = through_origin ? Vec3{} : MeanMoment(steps);
-  if (!through_origin) r.centre = qx::RotateToSystems(centre, table.header);
+  if (!through_origin) r.centre = rotations.RotateToSystems(centre);
   const EigenSystem e = EigenOf(steps, qx::Moment, centre);
   Vec3 u = e.vectors[0];
   // The line points from the last step towards the first: the sense of the
   // component that the demagnetization removes.
   if (Dot(qx::Moment(steps.front()) - qx::Moment(steps.back()), u) < 0) u = u * -1.0f;
-  r.direction = qx::DirectionsInSystems(u, table.header);
+  r.direction = rotations.DirectionsInSystems(u);
   r.error = AngleOfRatio(qx::Divide(e.values[1] + e.values[2], e.values[0]));
   return r;
 }
@@ -259,9 +260,10 @@ FitResult ComputeSmallCircle(const qx::StepTable& table, int first, int last) {
     d = -d;
   }
   FitResult r;
-  r.centre = qx::RotateToSystems(m, table.header);
+  const qx::SystemRotations rotations(table.header);
+  r.centre = rotations.RotateToSystems(m);
   r.angular_height = 90 - ArcCos(d * kScale);  // d * 1e6: the mean cosine to the axis
-  r.direction = qx::DirectionsInSystems(axis, table.header);
+  r.direction = rotations.DirectionsInSystems(axis);
   r.error = PlaneMad(e);
   return r;
 }
