@@ -114,18 +114,25 @@ struct NumberSpan {
 // The digits from `i` on into the span's digits and power; `fraction` for
 // those after the point. Where the digits end.
 std::size_t TakeDigits(std::string_view text, std::size_t i, bool fraction, NumberSpan& span) {
+  // Worked in locals: the text's characters could alias the span's fields.
+  const int step = fraction ? 1 : 0;
+  std::uint64_t digits = span.digits;
+  int significant = span.significant;
+  int power = span.power;
+  if (digits == 0)  // leading zeros only move the point
+    for (; i < text.size() && text[i] == '0'; ++i) power -= step;
   for (; i < text.size() && IsDigit(text[i]); ++i) {
-    const int d = text[i] - '0';
-    if (span.digits == 0 && d == 0) {
-      span.power -= fraction;  // a leading zero only moves the point
-      continue;
-    }
-    if (++span.significant > 15) continue;
-    span.digits = span.digits * 10 + static_cast<std::uint64_t>(d);
-    span.power -= fraction;
+    if (++significant > 15) continue;
+    digits = digits * 10 + static_cast<std::uint64_t>(text[i] - '0');
+    power -= step;
   }
+  span.digits = digits;
+  span.significant = significant;
+  span.power = power;
   return i;
 }
+
+bool IsExponentLetter(char c) { return c == 'E' || c == 'e' || c == 'D' || c == 'd'; }
 
 // (Filled in place: a copy of the record as it is being made back to the
 // caller costs more than the scan.)
@@ -147,16 +154,18 @@ void ScanNumber(std::string_view text, NumberSpan& span) {
     return;
   }
   // An exponent counts only when digits follow it.
-  if (i < text.size() && std::string_view("EeDd").find(text[i]) != std::string_view::npos) {
+  if (i < text.size() && IsExponentLetter(text[i])) {
     std::size_t j = i + 1;
     const bool down = j < text.size() && text[j] == '-';
     if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
     const std::size_t exponent_digits = j;
     int exponent = 0;
+    bool far = false;  // a local: the text could alias the span's fields
     for (; j < text.size() && IsDigit(text[j]); ++j) {
-      span.far = span.far || exponent > 1000;
-      if (!span.far) exponent = exponent * 10 + (text[j] - '0');
+      far = far || exponent > 1000;
+      if (!far) exponent = exponent * 10 + (text[j] - '0');
     }
+    span.far = far;
     if (j > exponent_digits) {
       span.exponent = i;
       span.power += down ? -exponent : exponent;

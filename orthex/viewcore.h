@@ -91,6 +91,7 @@ class Viewport {
 
  private:
   float Magnification(int level) const {
+    if (level == 0) return 1;  // the home zoom, as the power gives it
     return static_cast<float>(std::pow(static_cast<double>(factor_), level));
   }
 
