@@ -111,45 +111,41 @@ struct NumberSpan {
   bool far = false;
 };
 
-// The digits from `i` on into the span's digits and power; `fraction` for
-// those after the point. Where the digits end.
-std::size_t TakeDigits(std::string_view text, std::size_t i, bool fraction, NumberSpan& span) {
-  // Worked in locals: the text's characters could alias the span's fields.
-  const int step = fraction ? 1 : 0;
-  std::uint64_t digits = span.digits;
-  int significant = span.significant;
-  int power = span.power;
-  if (digits == 0)  // leading zeros only move the point
-    for (; i < text.size() && text[i] == '0'; ++i) power -= step;
-  for (; i < text.size() && IsDigit(text[i]); ++i) {
-    if (++significant > 15) continue;
-    digits = digits * 10 + static_cast<std::uint64_t>(text[i] - '0');
-    power -= step;
-  }
-  span.digits = digits;
-  span.significant = significant;
-  span.power = power;
-  return i;
-}
-
 bool IsExponentLetter(char c) { return c == 'E' || c == 'e' || c == 'D' || c == 'd'; }
 
 // (Filled in place: a copy of the record as it is being made back to the
-// caller costs more than the scan.)
+// caller costs more than the scan. The digits are worked in locals, since
+// the text's characters could alias the span's fields.)
 void ScanNumber(std::string_view text, NumberSpan& span) {
   std::size_t i = 0;
   while (i < text.size() && text[i] == ' ') ++i;
   span.begin = i;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) span.negative = text[i++] == '-';
-  const std::size_t digits_from = i;
-  i = TakeDigits(text, i, false, span);
-  std::size_t digits = i - digits_from;
-  if (i < text.size() && text[i] == '.') {
-    const std::size_t fraction_from = ++i;
-    i = TakeDigits(text, i, true, span);
-    digits += i - fraction_from;
+  std::uint64_t digits = 0;
+  int significant = 0;
+  int power = 0;
+  int after_point = 0;  // 1 once the point has been passed
+  std::size_t count = 0;  // the digits, both sides of the point
+  for (; i < text.size(); ++i) {
+    const auto d = static_cast<unsigned>(static_cast<unsigned char>(text[i]) - '0');
+    if (d > 9) {
+      if (text[i] != '.' || after_point) break;
+      after_point = 1;
+      continue;
+    }
+    ++count;
+    if (digits == 0 && d == 0) {  // a leading zero only moves the point
+      power -= after_point;
+      continue;
+    }
+    if (++significant > 15) continue;
+    digits = digits * 10 + d;
+    power -= after_point;
   }
-  if (digits == 0) {
+  span.digits = digits;
+  span.significant = significant;
+  span.power = power;
+  if (count == 0) {
     span.end = span.begin;
     return;
   }

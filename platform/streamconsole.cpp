@@ -42,16 +42,12 @@ void StreamConsole::Print(std::string_view text) {
   while (!text.empty()) {
     const auto pos = static_cast<std::size_t>(column_ - 1);
     const auto room = column_ <= kScreenColumns ? static_cast<std::size_t>(kScreenColumns) - pos : 1;
-    const std::string_view run = text.substr(0, room);
-    if (line_.size() == pos) {
-      line_.append(run);  // at the line's end, as nearly always
-    } else {
-      if (line_.size() < pos + run.size()) line_.resize(pos + run.size(), ' ');
-      line_.replace(pos, run.size(), run);
-    }
-    ShowControls(pos, run.size());
-    column_ += static_cast<int>(run.size());
-    text.remove_prefix(run.size());
+    const std::size_t count = std::min(room, text.size());
+    if (line_.size() < pos + count) line_.resize(pos + count, ' ');
+    std::memcpy(line_.data() + pos, text.data(), count);
+    ShowControls(pos, count);
+    column_ += static_cast<int>(count);
+    text.remove_prefix(count);
     if (column_ > kScreenColumns) NewLine();
   }
 }

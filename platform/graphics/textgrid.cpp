@@ -1,6 +1,7 @@
 #include "platform/graphics/textgrid.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/console.h"
 
@@ -28,6 +29,11 @@ void TextGrid::DrawCells(std::string_view cells) {
 }
 
 void TextGrid::Print(std::string_view text) {
+  // Nothing to draw and no wrap: only the cursor moves.
+  if (frame_.unseen() && std::cmp_less(text.size(), kScreenColumns - column_ + 1)) {
+    column_ += static_cast<int>(text.size());
+    return;
+  }
   // Row by row: what fits on the rest of the row, then the wrap.
   while (!text.empty()) {
     const auto room = static_cast<std::size_t>(kScreenColumns - column_ + 1);
