@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <ctime>
+#include <utility>
 
 #include "platform/dirlist.h"
+#include "lib/fileio.h"
 #include "lib/fnmaj.h"
 #include "lib/rinput.h"
 #include "lib/sampleio.h"
@@ -161,6 +163,11 @@ std::string FolderAnswer(std::string answer) {
 
 std::filesystem::path SampleFile(const FileChoice& files, const std::string& name) {
   return ResolveName(files.path, Joined(name, files.suffix));
+}
+
+std::ifstream OpenSampleFile(const FileChoice& files, const std::string& name) {
+  if (auto in = OpenForReadingIfThere(std::filesystem::path(files.path) / Joined(name, files.suffix))) return std::move(*in);
+  return OpenForReading(SampleFile(files, name));
 }
 
 void GetCurrentDirectory(std::string& drive, std::string& path) {

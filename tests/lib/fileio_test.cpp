@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <iterator>
+#include <optional>
 
 #include "lib/runtimeerror.h"
 #include "tests/support/diskfull.h"
@@ -94,6 +95,29 @@ TEST(AppendWholeTest, AFailedAppendLeavesNoPartOfItsLines) {
   EXPECT_FALSE(fs::exists(fresh));
   EXPECT_EQ(ErrorNumberOf([&] { AppendWhole(dir / "nodir" / "A.DIR", "x"); }),
             err::kPathNotFound);
+}
+
+// The forms for a file that may be missing: nothing done when it is, the
+// usual work and errors when it is there (or a folder has its name).
+TEST(IfThereTest, AMissingFileIsNothingAndOthersAsUsual) {
+  TempDir dir;
+  fs::create_directory(dir / "SUB");
+  EXPECT_FALSE(OpenForReadingIfThere(dir / "NONE.DIR"));
+  EXPECT_FALSE(AppendToExisting(dir / "NONE.DIR", "line\r\n"));
+  EXPECT_FALSE(fs::exists(dir / "NONE.DIR"));
+  EXPECT_EQ(ErrorNumberOf([&] { OpenForReadingIfThere(dir / "SUB"); }), err::kAccessError);
+
+  const fs::path file = dir / "A.DIR";
+  WriteFile(file, "first\r\n");
+  EXPECT_TRUE(AppendToExisting(file, "second\r\n"));
+  std::optional<std::ifstream> in = OpenForReadingIfThere(file);
+  ASSERT_TRUE(in);
+  std::string line;
+  ASSERT_TRUE(std::getline(*in, line));
+  EXPECT_EQ(line, "first\r");
+  EXPECT_EQ(ErrorNumberOf([&] { AppendToExisting(file, "third\r\n", DiskWithRoomFor(2)); }),
+            err::kDiskFull);
+  EXPECT_EQ(ReadFile(file), "first\r\nsecond\r\n");
 }
 
 TEST(ReplaceWholeTest, AFailedWriteKeepsTheOldFileAndNoTemporary) {
