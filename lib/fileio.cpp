@@ -97,12 +97,11 @@ void AppendTo(Appending a, const fs::path& file, std::string_view text, const Wr
 
 // A folder opens as a stream, but it is no file to read: its first read
 // fails, and it is made now (the reader takes what it brought).
-std::ifstream Readable(std::ifstream in, const fs::path& file) {
+void CheckReadable(std::ifstream& in, const fs::path& file) {
   errno = 0;
   in.peek();
   if (in.bad()) Throw(errno == EISDIR ? EISDIR : LastError(), file, FileAccess::kRead);
   in.clear();
-  return in;
 }
 
 }  // namespace
@@ -135,19 +134,22 @@ std::size_t SystemWrite(std::FILE* file, std::string_view bytes) {
   return std::fwrite(bytes.data(), 1, bytes.size(), file);
 }
 
+// (Each stream is made where it is returned: moving one costs more than
+// reading a small file.)
 std::ifstream OpenForReading(const fs::path& file) {
   errno = 0;
   std::ifstream in(file, std::ios::binary);
   if (!in) Throw(LastError(), file, FileAccess::kRead);
-  return Readable(std::move(in), file);
+  CheckReadable(in, file);
+  return in;
 }
 
-std::optional<std::ifstream> OpenForReadingIfThere(const fs::path& file) {
+std::ifstream OpenForReadingIfThere(const fs::path& file) {
   errno = 0;
   std::ifstream in(file, std::ios::binary);
-  if (!in && errno == ENOENT) return std::nullopt;
-  if (!in) Throw(LastError(), file, FileAccess::kRead);
-  return Readable(std::move(in), file);
+  if (!in && errno != ENOENT) Throw(LastError(), file, FileAccess::kRead);
+  if (in.is_open()) CheckReadable(in, file);
+  return in;
 }
 
 void AppendWhole(const fs::path& file, std::string_view text, const WriteBytes& write) {

@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <optional>
 #include <string_view>
 
 namespace qx {
@@ -29,9 +28,9 @@ std::size_t SystemWrite(std::FILE* file, std::string_view bytes);
 
 // A file opened to read; a failure throws its RunTimeError.
 std::ifstream OpenForReading(const std::filesystem::path& file);
-// The same for a file that may be missing: nothing when no file has that
-// name (any other failure throws).
-std::optional<std::ifstream> OpenForReadingIfThere(const std::filesystem::path& file);
+// The same for a file that may be missing: a stream that is not open when
+// no file has that name (any other failure throws).
+std::ifstream OpenForReadingIfThere(const std::filesystem::path& file);
 
 // Appends `text` (a direction line and its constraint lines, a step line),
 // creating the file when it is missing. Written, flushed and closed before

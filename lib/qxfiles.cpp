@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <ctime>
-#include <utility>
 
 #include "platform/dirlist.h"
 #include "lib/fileio.h"
@@ -166,8 +165,9 @@ std::filesystem::path SampleFile(const FileChoice& files, const std::string& nam
 }
 
 std::ifstream OpenSampleFile(const FileChoice& files, const std::string& name) {
-  if (auto in = OpenForReadingIfThere(std::filesystem::path(files.path) / Joined(name, files.suffix))) return std::move(*in);
-  return OpenForReading(SampleFile(files, name));
+  std::ifstream in = OpenForReadingIfThere(std::filesystem::path(files.path) / Joined(name, files.suffix));
+  if (!in.is_open()) in = OpenForReading(SampleFile(files, name));
+  return in;
 }
 
 void GetCurrentDirectory(std::string& drive, std::string& path) {

@@ -4,7 +4,6 @@
 
 #include <cerrno>
 #include <iterator>
-#include <optional>
 
 #include "lib/runtimeerror.h"
 #include "tests/support/diskfull.h"
@@ -102,7 +101,7 @@ TEST(AppendWholeTest, AFailedAppendLeavesNoPartOfItsLines) {
 TEST(IfThereTest, AMissingFileIsNothingAndOthersAsUsual) {
   TempDir dir;
   fs::create_directory(dir / "SUB");
-  EXPECT_FALSE(OpenForReadingIfThere(dir / "NONE.DIR"));
+  EXPECT_FALSE(OpenForReadingIfThere(dir / "NONE.DIR").is_open());
   EXPECT_FALSE(AppendToExisting(dir / "NONE.DIR", "line\r\n"));
   EXPECT_FALSE(fs::exists(dir / "NONE.DIR"));
   EXPECT_EQ(ErrorNumberOf([&] { OpenForReadingIfThere(dir / "SUB"); }), err::kAccessError);
@@ -110,10 +109,10 @@ TEST(IfThereTest, AMissingFileIsNothingAndOthersAsUsual) {
   const fs::path file = dir / "A.DIR";
   WriteFile(file, "first\r\n");
   EXPECT_TRUE(AppendToExisting(file, "second\r\n"));
-  std::optional<std::ifstream> in = OpenForReadingIfThere(file);
-  ASSERT_TRUE(in);
+  std::ifstream in = OpenForReadingIfThere(file);
+  ASSERT_TRUE(in.is_open());
   std::string line;
-  ASSERT_TRUE(std::getline(*in, line));
+  ASSERT_TRUE(std::getline(in, line));
   EXPECT_EQ(line, "first\r");
   EXPECT_EQ(ErrorNumberOf([&] { AppendToExisting(file, "third\r\n", DiskWithRoomFor(2)); }),
             err::kDiskFull);
