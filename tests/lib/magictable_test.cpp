@@ -73,7 +73,9 @@ TEST_P(MagicTableBad, IsReportedAndReadAsFarAsItGoes) {
   std::vector<TableError> errors;
   const std::vector<Table> tables = Read(c.text, errors);
   ASSERT_EQ(tables.size(), c.tables) << c.what;
-  if (!tables.empty()) EXPECT_EQ(tables[0].rows, c.first_rows) << c.what;
+  if (!tables.empty()) {
+    EXPECT_EQ(tables[0].rows, c.first_rows) << c.what;
+  }
   std::vector<int> lines;
   for (const TableError& e : errors) {
     lines.push_back(e.line);
