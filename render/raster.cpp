@@ -269,8 +269,11 @@ void Raster::DashedLine(Pixel a, Pixel b) {
 // short enough to reach few tiles.
 void Raster::Segment(Pixel a, Pixel b) {
   const double margin = radius_ + 1;
-  const auto part = ClipSegment(a.x, a.y, b.x, b.y, -margin, -margin, picture_.width + margin,
-                                picture_.height + margin);
+  const double left = -margin, right = picture_.width + margin, bottom = picture_.height + margin;
+  auto inside = [&](Pixel p) { return p.x >= left && p.x <= right && p.y >= left && p.y <= bottom; };
+  // the whole of it, as the cut would find, without its divisions
+  const std::optional<SegmentPart> part =
+      inside(a) && inside(b) ? SegmentPart{0, 1} : ClipSegment(a.x, a.y, b.x, b.y, left, left, right, bottom);
   const std::optional<Pixel> end = std::exchange(end_, std::nullopt);
   if (!part) return;
   const Pixel whole_a = a, d{b.x - a.x, b.y - a.y};
