@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
 #include <system_error>
 #include <utility>
 
@@ -55,13 +56,15 @@ struct Appending {
   off_t length = 0;
 };
 
-Appending OpenToAppend(const fs::path& path) {
+// Nothing when the file is missing and `create` is false.
+std::optional<Appending> OpenToAppend(const fs::path& path, bool create) {
   errno = 0;
   Appending a;
   constexpr int kAppend = O_WRONLY | O_APPEND | O_CLOEXEC;
   int fd = open(path.c_str(), kAppend);
   a.existed = fd >= 0;
   if (fd < 0 && errno == ENOENT) {
+    if (!create) return std::nullopt;
     fd = open(path.c_str(), kAppend | O_CREAT | O_EXCL, 0666);
     // Made by someone else in between: appended to as it is.
     if (fd < 0 && errno == EEXIST) a.existed = (fd = open(path.c_str(), kAppend)) >= 0;
@@ -77,6 +80,28 @@ Appending OpenToAppend(const fs::path& path) {
   std::setvbuf(a.file.get(), nullptr, _IONBF, 0);
   a.length = st.st_size;
   return a;
+}
+
+// Writes the text to the file opened for it, cutting the file back (or
+// removing it) when that fails.
+void AppendTo(Appending a, const fs::path& file, std::string_view text, const WriteBytes& write) {
+  if (const int failure = WriteAndClose(std::move(a.file), text, write)) {
+    std::error_code ec;
+    if (a.existed)
+      fs::resize_file(file, static_cast<std::uintmax_t>(a.length), ec);
+    else
+      fs::remove(file, ec);
+    Throw(failure, file, FileAccess::kWrite);
+  }
+}
+
+// A folder opens as a stream, but it is no file to read: its first read
+// fails, and it is made now (the reader takes what it brought).
+void CheckReadable(std::ifstream& in, const fs::path& file) {
+  errno = 0;
+  in.peek();
+  if (in.bad()) Throw(errno == EISDIR ? EISDIR : LastError(), file, FileAccess::kRead);
+  in.clear();
 }
 
 }  // namespace
@@ -109,29 +134,33 @@ std::size_t SystemWrite(std::FILE* file, std::string_view bytes) {
   return std::fwrite(bytes.data(), 1, bytes.size(), file);
 }
 
+// (Each stream is made where it is returned: moving one costs more than
+// reading a small file.)
 std::ifstream OpenForReading(const fs::path& file) {
   errno = 0;
   std::ifstream in(file, std::ios::binary);
   if (!in) Throw(LastError(), file, FileAccess::kRead);
-  // A folder opens as a stream here, but it is no file to read: its first
-  // read fails, and it is made now (the reader takes what it brought).
+  CheckReadable(in, file);
+  return in;
+}
+
+std::ifstream OpenForReadingIfThere(const fs::path& file) {
   errno = 0;
-  in.peek();
-  if (in.bad()) Throw(errno == EISDIR ? EISDIR : LastError(), file, FileAccess::kRead);
-  in.clear();
+  std::ifstream in(file, std::ios::binary);
+  if (!in && errno != ENOENT) Throw(LastError(), file, FileAccess::kRead);
+  if (in.is_open()) CheckReadable(in, file);
   return in;
 }
 
 void AppendWhole(const fs::path& file, std::string_view text, const WriteBytes& write) {
-  Appending a = OpenToAppend(file);
-  if (const int failure = WriteAndClose(std::move(a.file), text, write)) {
-    std::error_code ec;
-    if (a.existed)
-      fs::resize_file(file, static_cast<std::uintmax_t>(a.length), ec);
-    else
-      fs::remove(file, ec);
-    Throw(failure, file, FileAccess::kWrite);
-  }
+  AppendTo(std::move(*OpenToAppend(file, true)), file, text, write);
+}
+
+bool AppendToExisting(const fs::path& file, std::string_view text, const WriteBytes& write) {
+  std::optional<Appending> a = OpenToAppend(file, false);
+  if (!a) return false;
+  AppendTo(std::move(*a), file, text, write);
+  return true;
 }
 
 void ReplaceWhole(const fs::path& file, std::string_view text, const WriteBytes& write) {

@@ -28,6 +28,9 @@ std::size_t SystemWrite(std::FILE* file, std::string_view bytes);
 
 // A file opened to read; a failure throws its RunTimeError.
 std::ifstream OpenForReading(const std::filesystem::path& file);
+// The same for a file that may be missing: a stream that is not open when
+// no file has that name (any other failure throws).
+std::ifstream OpenForReadingIfThere(const std::filesystem::path& file);
 
 // Appends `text` (a direction line and its constraint lines, a step line),
 // creating the file when it is missing. Written, flushed and closed before
@@ -36,6 +39,10 @@ std::ifstream OpenForReading(const std::filesystem::path& file);
 // line stays to merge with the next write, and the error is thrown.
 void AppendWhole(const std::filesystem::path& file, std::string_view text,
                  const WriteBytes& write = SystemWrite);
+// The same for a file that is there: false, with nothing written or made,
+// when no file has that name.
+bool AppendToExisting(const std::filesystem::path& file, std::string_view text,
+                      const WriteBytes& write = SystemWrite);
 
 // Replaces the file, or makes it, with `text`. The text goes to a temporary
 // file in the same folder, renamed over the old one once it is complete, so

@@ -74,7 +74,7 @@ void LoadSantaCruz(Console& c, std::ifstream& in, StepTable& t) {
 }
 
 void LoadByProtocol(Console& c, FileChoice& files, StepTable& t) {
-  std::ifstream in = OpenSample(SampleFile(files, files.sample));
+  std::ifstream in = OpenSampleFile(files, files.sample);
   t.header.name = files.sample;
   const int protocol = std::abs(files.protocol);
   switch (protocol) {

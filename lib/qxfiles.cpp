@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "platform/dirlist.h"
+#include "lib/fileio.h"
 #include "lib/fnmaj.h"
 #include "lib/rinput.h"
 #include "lib/sampleio.h"
@@ -161,6 +162,12 @@ std::string FolderAnswer(std::string answer) {
 
 std::filesystem::path SampleFile(const FileChoice& files, const std::string& name) {
   return ResolveName(files.path, Joined(name, files.suffix));
+}
+
+std::ifstream OpenSampleFile(const FileChoice& files, const std::string& name) {
+  std::ifstream in = OpenForReadingIfThere(std::filesystem::path(files.path) / Joined(name, files.suffix));
+  if (!in.is_open()) in = OpenForReading(SampleFile(files, name));
+  return in;
 }
 
 void GetCurrentDirectory(std::string& drive, std::string& path) {

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -118,6 +119,10 @@ bool NewSample(Console& console, FileChoice& files, StepTable& table, const std:
 // The system's name of the file of `name` + "." + suffix in the chosen
 // folder: the existing file whatever its case, else the name as given.
 std::filesystem::path SampleFile(const FileChoice& files, const std::string& name);
+// That file opened for reading. The name as given is nearly always the
+// file's own: the folder is looked through for it in another case only when
+// no file has it.
+std::ifstream OpenSampleFile(const FileChoice& files, const std::string& name);
 
 // A typed folder answer in the form the programs keep: "/" for "\", "./"
 // for nothing, a "/" at the end.

@@ -111,52 +111,57 @@ struct NumberSpan {
   bool far = false;
 };
 
-// The digits from `i` on into the span's digits and power; `fraction` for
-// those after the point. Where the digits end.
-std::size_t TakeDigits(std::string_view text, std::size_t i, bool fraction, NumberSpan& span) {
-  for (; i < text.size() && IsDigit(text[i]); ++i) {
-    const int d = text[i] - '0';
-    if (span.digits == 0 && d == 0) {
-      span.power -= fraction;  // a leading zero only moves the point
-      continue;
-    }
-    if (++span.significant > 15) continue;
-    span.digits = span.digits * 10 + static_cast<std::uint64_t>(d);
-    span.power -= fraction;
-  }
-  return i;
-}
+bool IsExponentLetter(char c) { return c == 'E' || c == 'e' || c == 'D' || c == 'd'; }
 
 // (Filled in place: a copy of the record as it is being made back to the
-// caller costs more than the scan.)
+// caller costs more than the scan. The digits are worked in locals, since
+// the text's characters could alias the span's fields.)
 void ScanNumber(std::string_view text, NumberSpan& span) {
   std::size_t i = 0;
   while (i < text.size() && text[i] == ' ') ++i;
   span.begin = i;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) span.negative = text[i++] == '-';
-  const std::size_t digits_from = i;
-  i = TakeDigits(text, i, false, span);
-  std::size_t digits = i - digits_from;
-  if (i < text.size() && text[i] == '.') {
-    const std::size_t fraction_from = ++i;
-    i = TakeDigits(text, i, true, span);
-    digits += i - fraction_from;
+  std::uint64_t digits = 0;
+  int significant = 0;
+  int power = 0;
+  int after_point = 0;  // 1 once the point has been passed
+  std::size_t count = 0;  // the digits, both sides of the point
+  for (; i < text.size(); ++i) {
+    const auto d = static_cast<unsigned>(static_cast<unsigned char>(text[i]) - '0');
+    if (d > 9) {
+      if (text[i] != '.' || after_point) break;
+      after_point = 1;
+      continue;
+    }
+    ++count;
+    if (digits == 0 && d == 0) {  // a leading zero only moves the point
+      power -= after_point;
+      continue;
+    }
+    if (++significant > 15) continue;
+    digits = digits * 10 + d;
+    power -= after_point;
   }
-  if (digits == 0) {
+  span.digits = digits;
+  span.significant = significant;
+  span.power = power;
+  if (count == 0) {
     span.end = span.begin;
     return;
   }
   // An exponent counts only when digits follow it.
-  if (i < text.size() && std::string_view("EeDd").find(text[i]) != std::string_view::npos) {
+  if (i < text.size() && IsExponentLetter(text[i])) {
     std::size_t j = i + 1;
     const bool down = j < text.size() && text[j] == '-';
     if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
     const std::size_t exponent_digits = j;
     int exponent = 0;
+    bool far = false;  // a local: the text could alias the span's fields
     for (; j < text.size() && IsDigit(text[j]); ++j) {
-      span.far = span.far || exponent > 1000;
-      if (!span.far) exponent = exponent * 10 + (text[j] - '0');
+      far = far || exponent > 1000;
+      if (!far) exponent = exponent * 10 + (text[j] - '0');
     }
+    span.far = far;
     if (j > exponent_digits) {
       span.exponent = i;
       span.power += down ? -exponent : exponent;

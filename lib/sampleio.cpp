@@ -66,8 +66,8 @@ struct Recomputed {
 // What the moment gives: the check divides by the volume unchecked, so that
 // a moment too large for its volume is a warning, not an overflow.
 Recomputed FromMoment(const Step& s, const SampleHeader& h, const SystemRotations& rotations) {
-  const PerSystem<Direction> d = rotations.DirectionsInSystems(Moment(s));
-  return {d[kGeographic], d[kStratigraphic], Length(Moment(s)) / h.volume};
+  const PerSystem<Vec3> v = rotations.RotateToSystems(Moment(s));  // core's not needed
+  return {ToPolar(v[kGeographic]), ToPolar(v[kStratigraphic]), Length(Moment(s)) / h.volume};
 }
 
 // The stored magnetization against the moment's, in percent. A zero moment

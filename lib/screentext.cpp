@@ -1,23 +1,23 @@
 #include "lib/screentext.h"
 
+#include <algorithm>
+
 #include "lib/rinput.h"
 
 namespace qx {
 
 void PrintMarked(Console& console, std::string_view marked) {
-  std::string piece;
-  auto flush = [&](int colour) {
-    if (piece.empty()) return;
-    console.Colour(colour);
-    console.Print(piece);
-    piece.clear();
-  };
-  for (char c : marked) {
-    if (c == '{') flush(colours::kBrown);
-    else if (c == '}') flush(colours::kLightBlue);
-    else piece += c;
+  // Each piece up to a brace in the colour that brace gives it.
+  while (!marked.empty()) {
+    std::size_t brace = 0;
+    while (brace < marked.size() && marked[brace] != '{' && marked[brace] != '}') ++brace;
+    if (brace > 0) {
+      const bool key = brace < marked.size() && marked[brace] == '}';
+      console.Colour(key ? colours::kLightBlue : colours::kBrown);
+      console.Print(marked.substr(0, brace));
+    }
+    marked.remove_prefix(std::min(brace + 1, marked.size()));
   }
-  flush(colours::kBrown);
   console.Colour(colours::kBrown);
 }
 

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <limits>
 
 #include "lib/runtimeerror.h"
@@ -406,6 +407,14 @@ void Apply(std::string& out, const Field& f, const UsingValue& v) {
 }  // namespace
 
 std::string StrForm(float value) {
+  // A whole number of up to seven digits (a step's number, a count) prints
+  // as its digits: the same text, without working out seven digits first.
+  if (std::fabs(value) < 1e7f && value == std::trunc(value)) {
+    const auto whole = static_cast<long>(value);
+    char text[16] = {whole < 0 ? '-' : ' '};
+    const auto end = std::to_chars(text + 1, std::end(text), whole < 0 ? -whole : whole).ptr;
+    return std::string(text, end);
+  }
   const Decimal x = SevenDigits(value);
   if (x.count == 0) return " 0";
   std::string out(1, x.negative ? '-' : ' ');

@@ -33,11 +33,20 @@ void ChooseDirectionFile(qx::Console& c, std::string& base_name) {
   }
 }
 
-std::filesystem::path DirectionFilePath(std::string_view base_name) {
+namespace {
+
+// The direction file's name as the user gave it, folders with either slash.
+std::filesystem::path GivenDirectionFile(std::string_view base_name) {
   std::string name = std::string(base_name) + ".DIR";
   for (char& ch : name)
     if (ch == '\\') ch = '/';
-  const std::filesystem::path wanted(name);
+  return name;
+}
+
+}  // namespace
+
+std::filesystem::path DirectionFilePath(std::string_view base_name) {
+  const std::filesystem::path wanted = GivenDirectionFile(base_name);
   return qx::ResolveName(wanted.parent_path(), wanted.filename().string());
 }
 
@@ -75,7 +84,10 @@ void WriteDirection(qx::Console& c, std::string_view base_name, std::string_view
   // Every line is made before the file is touched: a value that cannot be
   // written leaves the file as it was.
   const std::string text = qx::DirectionLines(DirectionRecordOf(sample_name, steps, fit, comment));
-  qx::AppendWhole(DirectionFilePath(base_name), text, write);
+  // The name as given is nearly always the file's own; the folder is looked
+  // through for it in another case only when no file has it.
+  if (!qx::AppendToExisting(GivenDirectionFile(base_name), text, write))
+    qx::AppendWhole(DirectionFilePath(base_name), text, write);
 }
 
 void ListDirectionFile(qx::Console& c, std::string_view base_name) {

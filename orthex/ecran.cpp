@@ -1,6 +1,8 @@
 #include "orthex/ecran.h"
 
+#include <charconv>
 #include <cmath>
+#include <iterator>
 #include <string>
 
 namespace orthex {
@@ -86,8 +88,10 @@ void Ecran::TextAt(float column, float row, std::string_view text) {
 }
 
 void Ecran::NumberAt(float x, float y, int n) {
-  const std::string number = (n < 0 ? "" : " ") + std::to_string(n);
-  TextAt(x / scale_.column_width, y / scale_.row_height, number);
+  // As BASIC printed a number: a blank where a minus sign would go.
+  char number[16] = {' '};
+  const auto end = std::to_chars(number + (n < 0 ? 0 : 1), std::end(number), n).ptr;
+  TextAt(x / scale_.column_width, y / scale_.row_height, std::string_view(number, end));
 }
 
 void Ecran::LabelAt(float x, float y, std::string_view text) {

@@ -130,6 +130,7 @@ void Stereograph::Draw(Canvas& c, const OrthexState& state) {
   IntensityLabels(c);
   StepNumbers(c, state);
   PrintFitBlock(c, state, kTraits.nrm_first);
+  if (!c.seen()) return;  // the rest only paints
   Net(c);
   Steps(c);
   if (state.line_toggle) JoiningLines(c);

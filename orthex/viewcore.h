@@ -43,6 +43,9 @@ class Canvas {
   Ecran& ecran() { return ecran_; }
   const ScreenScaleRecord& scale() const { return ecran_.scale(); }
   bool ega() const { return scale().screen_type == 'E'; }
+  // Whether anybody will see the picture: on a screen nobody looks at, the
+  // parts of a view that only paint (no text) are not worked out at all.
+  bool seen() const { return !screen_.framebuffer().unseen(); }
 
   // Text and drawing colour; the 200-line screens have one colour only, so
   // the views change it on screen type "E" alone.
@@ -91,6 +94,7 @@ class Viewport {
 
  private:
   float Magnification(int level) const {
+    if (level == 0) return 1;  // the home zoom, as the power gives it
     return static_cast<float>(std::pow(static_cast<double>(factor_), level));
   }
 

@@ -173,12 +173,13 @@ void Zijderveld::Home() {
 
 void Zijderveld::Draw(Canvas& c, const OrthexState& state) {
   AxisLabels(c);
-  Legend(c);
+  if (c.seen()) Legend(c);
   scale_ = PlotScale(extent_, viewport_.zoom(), screen_);
   points_.clear();
   for (const qx::Vec3& v : components_) points_.push_back(PlacePoint(v, placement(), projection_));
   StepNumbers(c, state);
   PrintFitBlock(c, state, ".NRM");
+  if (!c.seen()) return;  // the rest only paints
   Line(c, state);
   Axes(c);
   Data(c, state);

@@ -1,6 +1,8 @@
 #include "platform/streamconsole.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <utility>
 
 #include "platform/cp437.h"
@@ -9,16 +11,22 @@
 namespace qx {
 namespace {
 
-// Is every byte printable ASCII (blank to tilde)? Seen from the lowest and
-// the highest byte, which the compiler finds many bytes at a time.
+// Is every byte printable ASCII (blank to tilde)? Eight bytes at a time: a
+// word has a byte below n when (x - n...n) & ~x & 80...80 is not zero, and
+// one above n when ((x + (127 - n)...) | x) & 80...80 is not zero.
 bool PrintableAscii(std::string_view text) {
-  unsigned char low = 0xFF, high = 0;
-  for (char c : text) {
-    const auto b = static_cast<unsigned char>(c);
-    low = std::min(low, b);
-    high = std::max(high, b);
+  constexpr std::uint64_t kOnes = 0x0101010101010101, kHighs = 0x8080808080808080;
+  std::size_t i = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    std::uint64_t x;
+    std::memcpy(&x, text.data() + i, 8);
+    const std::uint64_t below = (x - kOnes * ' ') & ~x & kHighs;
+    const std::uint64_t above = ((x + kOnes * (127 - '~')) | x) & kHighs;
+    if ((below | above) != 0) return false;
   }
-  return text.empty() || (low >= ' ' && high <= '~');
+  for (; i < text.size(); ++i)
+    if (static_cast<unsigned char>(text[i] - ' ') >= 0x5F) return false;
+  return true;
 }
 
 }  // namespace
@@ -34,24 +42,36 @@ void StreamConsole::Print(std::string_view text) {
   while (!text.empty()) {
     const auto pos = static_cast<std::size_t>(column_ - 1);
     const auto room = column_ <= kScreenColumns ? static_cast<std::size_t>(kScreenColumns) - pos : 1;
-    const std::string_view run = text.substr(0, room);
-    if (line_.size() < pos + run.size()) line_.resize(pos + run.size(), ' ');
-    std::replace_copy(run.begin(), run.end(), line_.begin() + static_cast<long>(pos), '\0',
-                      ' ');  // the other controls print as pictures
-    column_ += static_cast<int>(run.size());
-    text.remove_prefix(run.size());
+    const std::size_t count = std::min(room, text.size());
+    if (line_.size() < pos + count) line_.resize(pos + count, ' ');
+    std::memcpy(line_.data() + pos, text.data(), count);
+    ShowControls(pos, count);
+    column_ += static_cast<int>(count);
+    text.remove_prefix(count);
     if (column_ > kScreenColumns) NewLine();
+  }
+}
+
+void StreamConsole::ShowControls(std::size_t pos, std::size_t count) {
+  // Nearly every run is printable ASCII; otherwise NUL prints as a blank and
+  // the other controls as pictures.
+  char* const run = line_.data() + pos;
+  if (PrintableAscii(std::string_view(run, count))) return;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (run[i] == '\0') run[i] = ' ';
+    if (!PrintableAscii(std::string_view(run + i, 1))) ascii_ = false;
   }
 }
 
 void StreamConsole::FlushLine() {
   // Printable ASCII is the same in code page 437 and UTF-8, and most lines
   // are nothing else: they go out as they are, with their line end, in one
-  // piece.
-  if (!PrintableAscii(line_)) line_ = Cp437ToUtf8(line_);
+  // piece, straight to the stream's buffer.
+  if (!ascii_) line_ = Cp437ToUtf8(line_);
   line_ += '\n';
-  out_.write(line_.data(), static_cast<std::streamsize>(line_.size()));
+  out_.rdbuf()->sputn(line_.data(), static_cast<std::streamsize>(line_.size()));
   line_.clear();
+  ascii_ = true;
 }
 
 void StreamConsole::NewLine() {

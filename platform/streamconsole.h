@@ -19,7 +19,9 @@ namespace qx {
 
 class StreamConsole : public Console {
  public:
-  StreamConsole(std::istream& in, std::ostream& out) : in_(in), out_(out) {}
+  StreamConsole(std::istream& in, std::ostream& out) : in_(in), out_(out) {
+    line_.reserve(2 * kScreenColumns);
+  }
   ~StreamConsole() override;
 
   void Print(std::string_view text) override;
@@ -41,6 +43,9 @@ class StreamConsole : public Console {
   void Alert() override {}
 
  private:
+  // The run of `count` characters just put at `pos` in the current line:
+  // its NULs made blanks, and whether the line stays printable ASCII.
+  void ShowControls(std::size_t pos, std::size_t count);
   void FlushLine();
   // Flushes the output unless the next input is already in hand.
   void FlushBeforeWaiting();
@@ -49,6 +54,7 @@ class StreamConsole : public Console {
   std::istream& in_;
   std::ostream& out_;
   std::string line_;  // the current screen line, not yet written
+  bool ascii_ = true;  // line_ holds printable ASCII only
   int row_ = 1;
   int column_ = 1;
   bool after_cr_ = false;  // a CR was taken as Enter: skip the LF after it

@@ -34,6 +34,7 @@ void Framebuffer::SelectMode(ScreenMode mode) {
 
 void Framebuffer::PlotText(int x, int y, const std::uint8_t* glyphs, int height,
                            std::string_view cells, std::uint8_t ink, std::uint8_t paper) {
+  if (unseen_) return;
   while (!cells.empty()) {
     // Made in its place in the list: a copy of it just made costs more.
     auto& text = std::get<paint::Text>(pending_.emplace_back(std::in_place_type<paint::Text>));

@@ -36,6 +36,15 @@ class Framebuffer {
   // Another mode, or the same one afresh: the whole picture in colour 0.
   void SelectMode(ScreenMode mode);
 
+  // A picture that nobody will look at (a screen without a window that
+  // saves no pictures): from now on nothing is painted on it at all, and it
+  // stays as it is.
+  void SetUnseen() {
+    unseen_ = true;
+    pending_.clear();
+  }
+  bool unseen() const { return unseen_; }
+
   bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
 
   // Painting. What is painted is kept, in order, and painted on the pixels
@@ -45,6 +54,7 @@ class Framebuffer {
   // at once.
   template <class Op>
   void Paint(const Op& op) {
+    if (unseen_) return;
     if constexpr (std::is_same_v<Op, paint::Fill>) pending_.clear();
     pending_.emplace_back(std::in_place_type<Op>, op);
     Added();
@@ -97,6 +107,7 @@ class Framebuffer {
   // looking at the picture paints it, which changes no picture.
   mutable std::vector<std::uint8_t> pixels_;
   mutable std::vector<PaintOp> pending_;
+  bool unseen_ = false;
 };
 
 }  // namespace qx

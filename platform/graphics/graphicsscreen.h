@@ -45,6 +45,8 @@ class GraphicsScreen : public Console {
   void Alert() override {}
 
  protected:
+  // For a back end that never shows its picture (see Framebuffer::SetUnseen).
+  void LeavePictureUnseen() { frame_.SetUnseen(); }
   // Draws typed text on the grid only (not mirrored anywhere).
   void Echo(std::string_view text) { grid_.Print(text); }
   void EchoNewLine() { grid_.NewLine(); }

@@ -11,6 +11,12 @@ namespace qx {
 HeadlessScreen::HeadlessScreen(ScreenMode mode, Console& text, std::string screenshots)
     : GraphicsScreen(mode), text_(text), folder_(std::move(screenshots)) {}
 
+std::unique_ptr<HeadlessScreen> HeadlessScreen::Unseen(ScreenMode mode, Console& text) {
+  auto screen = std::make_unique<HeadlessScreen>(mode, text);
+  screen->LeavePictureUnseen();
+  return screen;
+}
+
 void HeadlessScreen::Print(std::string_view text) {
   GraphicsScreen::Print(text);
   text_.Print(text);

@@ -5,6 +5,7 @@
 // as a numbered PNG (0001.png, 0002.png, ...) in a folder.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/graphics/graphicsscreen.h"
@@ -15,6 +16,10 @@ class HeadlessScreen : public GraphicsScreen {
  public:
   // `screenshots` is the folder of the pictures; empty for none.
   HeadlessScreen(ScreenMode mode, Console& text, std::string screenshots = "");
+
+  // A screen whose picture is never saved: nobody can look at it, so nothing
+  // is painted (its text still reaches the text console).
+  static std::unique_ptr<HeadlessScreen> Unseen(ScreenMode mode, Console& text);
 
   void Print(std::string_view text) override;
   void NewLine() override;

@@ -23,6 +23,7 @@ bool Finite(float a, float b) { return std::isfinite(a) && std::isfinite(b); }
 void Raster::Line(float x1, float y1, float x2, float y2, std::uint16_t style) {
   if (!Finite(x1, y1) || !Finite(x2, y2)) return;
   last_ = {x2, y2};
+  if (frame_.unseen()) return;  // its style bits count only for pixels
   const double ax = Round(x1), ay = Round(y1), bx = Round(x2), by = Round(y2);
   const auto part = ClipSegment(ax, ay, bx, by, 0, 0, frame_.width() - 1, frame_.height() - 1);
   if (!part) return;
@@ -45,6 +46,8 @@ void Raster::LineTo(float x, float y, std::uint16_t style) { Line(last_.x, last_
 
 void Raster::Box(float x1, float y1, float x2, float y2) {
   if (!Finite(x1, y1) || !Finite(x2, y2)) return;
+  last_ = {x2, y2};
+  if (frame_.unseen()) return;
   const auto colour = frame_.ModeColour(colour_);
   const int ax = static_cast<int>(Round(x1)), ay = static_cast<int>(Round(y1));
   const int bx = static_cast<int>(Round(x2)), by = static_cast<int>(Round(y2));
@@ -52,15 +55,15 @@ void Raster::Box(float x1, float y1, float x2, float y2) {
   frame_.FillRect(ax, by, bx, by, colour);
   frame_.FillRect(ax, ay, ax, by, colour);
   frame_.FillRect(bx, ay, bx, by, colour);
-  last_ = {x2, y2};
 }
 
 void Raster::FilledBox(float x1, float y1, float x2, float y2) {
   if (!Finite(x1, y1) || !Finite(x2, y2)) return;
+  last_ = {x2, y2};
+  if (frame_.unseen()) return;
   frame_.FillRect(static_cast<int>(Round(x1)), static_cast<int>(Round(y1)),
                   static_cast<int>(Round(x2)), static_cast<int>(Round(y2)),
                   frame_.ModeColour(colour_));
-  last_ = {x2, y2};
 }
 
 void Raster::Circle(float x, float y, float r, float aspect) {

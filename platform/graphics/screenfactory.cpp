@@ -22,8 +22,12 @@ bool DisplayThere() {
   return !Environment("DISPLAY").empty() || !Environment("WAYLAND_DISPLAY").empty();
 }
 
+// Without a folder for its pictures nobody sees the headless screen's
+// picture, and it is not drawn.
 std::unique_ptr<GraphicsScreen> Headless(ScreenMode mode, Console& text) {
-  return std::make_unique<HeadlessScreen>(mode, text, Environment("QX_SCREENSHOTS"));
+  const std::string screenshots = Environment("QX_SCREENSHOTS");
+  if (screenshots.empty()) return HeadlessScreen::Unseen(mode, text);
+  return std::make_unique<HeadlessScreen>(mode, text, screenshots);
 }
 
 // Input from a pipe, a file or a socket is a script, which keeps the

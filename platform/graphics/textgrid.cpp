@@ -1,6 +1,7 @@
 #include "platform/graphics/textgrid.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/console.h"
 
@@ -22,11 +23,17 @@ void TextGrid::Reset() {
 }
 
 void TextGrid::DrawCells(std::string_view cells) {
+  if (frame_.unseen()) return;
   frame_.PlotText((column_ - 1) * 8, (row_ - 1) * font_->height, font_->glyphs, font_->height,
                   cells, frame_.ModeColour(colour_), 0);
 }
 
 void TextGrid::Print(std::string_view text) {
+  // Nothing to draw and no wrap: only the cursor moves.
+  if (frame_.unseen() && std::cmp_less(text.size(), kScreenColumns - column_ + 1)) {
+    column_ += static_cast<int>(text.size());
+    return;
+  }
   // Row by row: what fits on the rest of the row, then the wrap.
   while (!text.empty()) {
     const auto room = static_cast<std::size_t>(kScreenColumns - column_ + 1);

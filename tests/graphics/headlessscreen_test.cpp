@@ -39,6 +39,28 @@ TEST_F(HeadlessScreenTest, TextPrintedOnTheScreenIsPrintedOnTheConsoleToo) {
   EXPECT_GT(test::InkOf(screen.framebuffer()).count, 0);
 }
 
+TEST_F(HeadlessScreenTest, AnUnseenScreenPrintsTheSameTextAndPaintsNothing) {
+  std::istringstream seen_in;
+  std::ostringstream seen_out;
+  StreamConsole seen_text{seen_in, seen_out};
+  HeadlessScreen seen(ScreenMode::kEga, seen_text);
+  const auto unseen = HeadlessScreen::Unseen(ScreenMode::kEga, text);
+  for (HeadlessScreen* screen : {&seen, unseen.get()}) {
+    screen->Colour(14);
+    screen->Locate(3, 70);
+    screen->PrintLine("12");
+    screen->raster().Line(10, 10, 300, 200);
+    screen->raster().FilledBox(5, 5, 50, 50);
+    screen->raster().Circle(320, 170, 40);
+    screen->Print("Option [? for HELP]:");
+    screen->NewLine();
+  }
+  EXPECT_EQ(out.str(), seen_out.str());
+  EXPECT_GT(test::InkOf(seen.framebuffer()).count, 0);
+  EXPECT_EQ(test::InkOf(unseen->framebuffer()).count, 0);
+  EXPECT_EQ(unseen->raster().last_point().x, seen.raster().last_point().x);
+}
+
 class ScriptedHeadlessTest : public HeadlessScreenTest {
  protected:
   ScriptedHeadlessTest() : HeadlessScreenTest("Dx\n12.5\n") {}

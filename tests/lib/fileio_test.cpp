@@ -96,6 +96,29 @@ TEST(AppendWholeTest, AFailedAppendLeavesNoPartOfItsLines) {
             err::kPathNotFound);
 }
 
+// The forms for a file that may be missing: nothing done when it is, the
+// usual work and errors when it is there (or a folder has its name).
+TEST(IfThereTest, AMissingFileIsNothingAndOthersAsUsual) {
+  TempDir dir;
+  fs::create_directory(dir / "SUB");
+  EXPECT_FALSE(OpenForReadingIfThere(dir / "NONE.DIR").is_open());
+  EXPECT_FALSE(AppendToExisting(dir / "NONE.DIR", "line\r\n"));
+  EXPECT_FALSE(fs::exists(dir / "NONE.DIR"));
+  EXPECT_EQ(ErrorNumberOf([&] { OpenForReadingIfThere(dir / "SUB"); }), err::kAccessError);
+
+  const fs::path file = dir / "A.DIR";
+  WriteFile(file, "first\r\n");
+  EXPECT_TRUE(AppendToExisting(file, "second\r\n"));
+  std::ifstream in = OpenForReadingIfThere(file);
+  ASSERT_TRUE(in.is_open());
+  std::string line;
+  ASSERT_TRUE(std::getline(in, line));
+  EXPECT_EQ(line, "first\r");
+  EXPECT_EQ(ErrorNumberOf([&] { AppendToExisting(file, "third\r\n", DiskWithRoomFor(2)); }),
+            err::kDiskFull);
+  EXPECT_EQ(ReadFile(file), "first\r\nsecond\r\n");
+}
+
 TEST(ReplaceWholeTest, AFailedWriteKeepsTheOldFileAndNoTemporary) {
   TempDir dir;
   const fs::path file = dir / "RT1.QXD";

@@ -73,6 +73,7 @@ TEST_F(QxFilesTest, FilesAreFoundWhateverTheirCase) {
   for (const char* name : {"lower.qxd", "UPPER.QXD", "Mixed.Qxd"}) Touch(name);
   for (const char* sample : {"LOWER", "UPPER", "MIXED"}) {
     EXPECT_TRUE(std::filesystem::exists(SampleFile(files, sample))) << sample;
+    EXPECT_TRUE(OpenSampleFile(files, sample).is_open()) << sample;
   }
   EXPECT_EQ(SampleFile(files, "NEW").filename(), "NEW.QXD");
 }

@@ -52,6 +52,10 @@ TEST(StrFormTest, NumberFormWithoutTheTrailingBlank) {
   const FreeCase cases[] = {
       {1.0f, " 1"}, {-0.25f, "-.25"}, {20.0f, " 20"}, {0.5f, " .5"},
       {0.0001f, " 1E-04"}, {0.0f, " 0"}, {-12345678.0f, "-1.234568E+07"},
+      // whole numbers up to seven digits print as their digits; from 1E+07 on
+      // in the exponent form
+      {-0.0f, " 0"}, {14.0f, " 14"}, {-7.0f, "-7"}, {9999999.0f, " 9999999"},
+      {-9999999.0f, "-9999999"}, {1e7f, " 1E+07"}, {9999999.5f, " 1E+07"},
   };
   for (const auto& c : cases) EXPECT_EQ(StrForm(c.value), c.text) << c.value;
 }

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/cp437.h"
+
 namespace qx {
 namespace {
 
@@ -145,6 +147,22 @@ TEST_F(StreamConsoleTest, OutputIsUtf8WithoutEscapeCodes) {
 TEST_F(StreamConsoleTest, ControlBytesPrintAsThePcsPictures) {
   console_.PrintLine(std::string("Is     \x7f  \x1b[2J\x1a\0.", 17));
   EXPECT_EQ(out(), "Is     \u2302  \u2190[2J\u2192 .\n");
+}
+
+// Each byte at each place of a run long enough to be looked at many bytes at
+// a time: a line that holds anything but printable ASCII goes out converted,
+// a NUL as a blank, and no other byte slips through as it is.
+TEST_F(StreamConsoleTest, EveryByteAtEveryPlaceOfARunIsConverted) {
+  std::string expected;
+  for (int byte = 0; byte < 256; ++byte)
+    for (std::size_t at : {0, 5, 7, 8, 16, 19}) {
+      std::string run(20, 'a');
+      run[at] = static_cast<char>(byte);
+      console_.PrintLine(run);
+      run[at] = byte == 0 ? ' ' : run[at];
+      expected += Cp437ToUtf8(run) + "\n";
+    }
+  EXPECT_EQ(out(), expected);
 }
 
 // A stream that keeps what it held each time it was flushed.
