@@ -265,22 +265,18 @@ namespace {
 // is the same however many threads code them; bytes_of(begin, end, made)
 // gives the part's bytes, made into `made` where they are not at hand.
 template <typename BytesOf>
-std::string InParts(std::size_t size, const BytesOf& bytes_of, Workers& workers) {
+std::string InParts(std::size_t size, const BytesOf& bytes_of) {
   const unsigned parts = size < kFewBytes ? 1 : static_cast<unsigned>(std::min<std::size_t>(size / kPartBytes, kMostParts));
   auto begin = [&](unsigned k) { return size / parts * k; };
   auto end = [&](unsigned k) { return k + 1 == parts ? size : begin(k + 1); };
   std::vector<std::string> coded(parts);
   std::vector<uLong> sums(parts);
-  auto code = [&](unsigned k) {
+  EachOnThreads(parts, ThreadsFor(size, kFewBytes), [&](unsigned k) {
     std::vector<unsigned char> made;
     const unsigned char* bytes = bytes_of(begin(k), end(k), made);
     coded[k] = DeflatePart(bytes, end(k) - begin(k), k + 1 == parts);
     sums[k] = adler32(1, bytes, static_cast<uInt>(end(k) - begin(k)));
-  };
-  if (size < kFewBytes)
-    code(0);
-  else
-    workers.Run(parts, code);
+  });
   std::string out = "\x78\x01";  // deflate, 32 KB window, fastest
   std::size_t length = out.size() + 4;
   for (const std::string& part : coded) length += part.size();
@@ -296,28 +292,16 @@ std::string InParts(std::size_t size, const BytesOf& bytes_of, Workers& workers)
 
 }  // namespace
 
-unsigned DeflateThreads(std::size_t size) { return ThreadsFor(size, kFewBytes); }
-
 std::string RunDeflate(const unsigned char* bytes, std::size_t size) {
-  Workers workers(DeflateThreads(size));
-  return InParts(
-      size, [&](std::size_t begin, std::size_t, std::vector<unsigned char>&) { return bytes + begin; }, workers);
-}
-
-std::string RunDeflate(std::size_t size, const MakeBytes& make, Workers& workers) {
-  return InParts(
-      size,
-      [&](std::size_t begin, std::size_t end, std::vector<unsigned char>& made) {
-        made.resize(end - begin);
-        make(begin, end, made.data());
-        return static_cast<const unsigned char*>(made.data());
-      },
-      workers);
+  return InParts(size, [&](std::size_t begin, std::size_t, std::vector<unsigned char>&) { return bytes + begin; });
 }
 
 std::string RunDeflate(std::size_t size, const MakeBytes& make) {
-  Workers workers(DeflateThreads(size));
-  return RunDeflate(size, make, workers);
+  return InParts(size, [&](std::size_t begin, std::size_t end, std::vector<unsigned char>& made) {
+    made.resize(end - begin);
+    make(begin, end, made.data());
+    return static_cast<const unsigned char*>(made.data());
+  });
 }
 
 }  // namespace qx::render

@@ -10,12 +10,7 @@
 #include <functional>
 #include <string>
 
-#include "render/parallel.h"
-
 namespace qx::render {
-
-// How many threads the deflating of `size` bytes is worth.
-unsigned DeflateThreads(std::size_t size);
 
 // The zlib stream (RFC 1950, its blocks as RFC 1951 has them) of the bytes.
 std::string RunDeflate(const unsigned char* bytes, std::size_t size);
@@ -27,7 +22,5 @@ using MakeBytes = std::function<void(std::size_t begin, std::size_t end, unsigne
 // part made by the thread that codes it, so that the whole input is never
 // held at once.
 std::string RunDeflate(std::size_t size, const MakeBytes& make);
-// The same on the workers' threads.
-std::string RunDeflate(std::size_t size, const MakeBytes& make, Workers& workers);
 
 }  // namespace qx::render

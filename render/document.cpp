@@ -10,7 +10,6 @@
 
 #include "lib/fileio.h"
 #include "render/cairopage.h"
-#include "render/deflate.h"
 #include "render/pdfwrite.h"
 #include "render/pngwrite.h"
 #include "render/raster.h"
@@ -62,12 +61,9 @@ std::string SvgBytes(const hpgl::Page& page, const Pens& pens) {
 std::string PngBytes(const hpgl::Page& page, const RenderOptions& options) {
   const PixelSize size = SheetPixels(options.dpi);
   try {
-    // the threads of the tiles and the deflating, started while the marks
-    // are recorded
-    Workers workers(DeflateThreads(static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height)));
     Raster raster(size.width, size.height, PixelsPerUnit(options.dpi));
     DrawMarks(raster, page, options.pens);
-    return PngOf(raster.Picture(workers), workers);
+    return PngOf(raster.Picture());
   } catch (const std::bad_alloc&) {
     return "";
   }

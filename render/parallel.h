@@ -5,13 +5,9 @@
 #include <sched.h>
 
 #include <algorithm>
-#include <atomic>
-#include <condition_variable>
 #include <cstddef>
-#include <cstdint>
 #include <exception>
-#include <functional>
-#include <mutex>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -36,45 +32,43 @@ inline unsigned ThreadsFor(std::size_t size, std::size_t least) {
   return std::clamp(UsableProcessors(), 1u, 8u);
 }
 
-// A few threads kept for the jobs of one picture, its tiles and then its
-// deflating, so that each job does not start threads of its own. The
-// first of them starts the others, while the thread that made them goes
-// on with its own work (recording the marks).
-class Workers {
- public:
-  // `count` threads in all, the calling thread among them: count - 1
-  // started, or fewer when no more are to be had.
-  explicit Workers(unsigned count);
-  ~Workers();
-  Workers(const Workers&) = delete;
-  Workers& operator=(const Workers&) = delete;
+// Runs work(k) for k from 0 to count - 1, each on a thread of its own
+// (the first on this one), and waits for all; what one of them threw
+// (memory running out) is thrown here once all have ended.
+template <typename Work>
+void OnThreads(unsigned count, const Work& work) {
+  std::vector<std::exception_ptr> failed(count);
+  auto run = [&](unsigned k) {
+    try {
+      work(k);
+    } catch (...) {
+      failed[k] = std::current_exception();
+    }
+  };
+  std::vector<std::thread> threads;
+  threads.reserve(count);
+  unsigned started = 1;
+  try {
+    for (; started < count; ++started) threads.emplace_back(run, started);
+  } catch (const std::system_error&) {
+    // no more threads to be had: this one does the rest
+  }
+  for (unsigned k = started; k < count; ++k) run(k);
+  run(0u);
+  for (std::thread& t : threads) t.join();
+  for (const std::exception_ptr& e : failed)
+    if (e) std::rethrow_exception(e);
+}
 
-  // As many as the job should be cut in: the threads asked for.
-  unsigned Count() const { return count_; }
-
-  // Runs work(k) for k from 0 to parts - 1, each part taken by the next
-  // thread free (the calling thread one of them), and waits for all; what
-  // a part threw (memory running out) is thrown here once all have ended.
-  // Whatever the parts are, their result must not depend on which thread
-  // ran them.
-  void Run(unsigned parts, const std::function<void(unsigned)>& work);
-
- private:
-  void StartAndServe(unsigned count);
-  void Serve();
-  void Take(const std::function<void(unsigned)>& work, unsigned parts);
-
-  unsigned count_;
-  std::mutex mutex_;
-  std::condition_variable wake_, done_;
-  const std::function<void(unsigned)>* work_ = nullptr;
-  unsigned parts_ = 0;          // of the job at hand, 0 when none
-  std::uint64_t job_ = 0;       // how many jobs were given
-  std::atomic<unsigned> next_{0};  // the next part to take
-  unsigned finished_ = 0, inside_ = 0;  // parts done, threads in the job
-  std::vector<std::exception_ptr> failed_;
-  bool stop_ = false;
-  std::thread first_;  // which starts the others and ends them
-};
+// Runs work(k) for k from 0 to count - 1 on `threads` threads, each
+// taking every threads-th k: a job cut in parts of its own, whose result
+// must not depend on how many threads there were.
+template <typename Work>
+void EachOnThreads(unsigned count, unsigned threads, const Work& work) {
+  threads = std::clamp(threads, 1u, std::max(count, 1u));
+  OnThreads(threads, [&](unsigned t) {
+    for (unsigned k = t; k < count; k += threads) work(k);
+  });
+}
 
 }  // namespace qx::render

@@ -74,16 +74,15 @@ void RowBytes(std::size_t row_bytes, const Row& row, std::size_t begin, std::siz
 // The zlib stream of the picture's rows, `per_pixel` bytes a pixel, each
 // part of it made where it is deflated.
 template <typename Row>
-std::string DeflatedRows(const TiledPicture& picture, int per_pixel, const Row& row, Workers& workers) {
+std::string DeflatedRows(const TiledPicture& picture, int per_pixel, const Row& row) {
   const auto row_bytes = static_cast<std::size_t>(per_pixel * picture.width + 1);
   return RunDeflate(row_bytes * static_cast<std::size_t>(picture.height),
                     [&](std::size_t begin, std::size_t end, unsigned char* out) {
                       RowBytes(row_bytes, row, begin, end, out);
-                    },
-                    workers);
+                    });
 }
 
-std::string IndexedPixels(const TiledPicture& picture, const Indexed& indexed, Workers& workers) {
+std::string IndexedPixels(const TiledPicture& picture, const Indexed& indexed) {
   return DeflatedRows(picture, 1, [&](int y, unsigned char* out) {
     const int ty = y / kTile, in_tile = y % kTile;
     *out++ = 0;
@@ -102,10 +101,10 @@ std::string IndexedPixels(const TiledPicture& picture, const Indexed& indexed, W
       }
       out += columns;
     }
-  }, workers);
+  });
 }
 
-std::string RgbPixels(const TiledPicture& picture, Workers& workers) {
+std::string RgbPixels(const TiledPicture& picture) {
   return DeflatedRows(picture, 3, [&](int y, unsigned char* out) {
     const int ty = y / kTile, in_tile = y % kTile;
     *out++ = 0;
@@ -118,7 +117,7 @@ std::string RgbPixels(const TiledPicture& picture, Workers& workers) {
         *out++ = static_cast<unsigned char>(rgb);
       }
     }
-  }, workers);
+  });
 }
 
 void Put32(std::string& out, std::uint32_t v) {
@@ -137,14 +136,9 @@ void Chunk(std::string& out, const char* type, const std::string& data) {
 }  // namespace
 
 std::string PngOf(const TiledPicture& picture) {
-  Workers workers(DeflateThreads(static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height)));
-  return PngOf(picture, workers);
-}
-
-std::string PngOf(const TiledPicture& picture, Workers& workers) {
   Indexed indexed;
   const bool fits = IndexTiles(picture, indexed);
-  const std::string pixels = fits ? IndexedPixels(picture, indexed, workers) : RgbPixels(picture, workers);
+  const std::string pixels = fits ? IndexedPixels(picture, indexed) : RgbPixels(picture);
 
   std::string header;
   Put32(header, static_cast<std::uint32_t>(picture.width));

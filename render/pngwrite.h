@@ -14,7 +14,5 @@ namespace qx::render {
 // The bytes of a PNG of the picture: 8-bit indexed when it holds at most
 // 256 colours, else 8-bit RGB.
 std::string PngOf(const TiledPicture& picture);
-// The same on the workers' threads.
-std::string PngOf(const TiledPicture& picture, Workers& workers);
 
 }  // namespace qx::render

@@ -517,17 +517,12 @@ class Raster::TileWork {
 };
 
 const TiledPicture& Raster::Picture() {
-  Workers workers(ThreadsFor(shapes_.size(), kFewShapes));
-  return Picture(workers);
-}
-
-const TiledPicture& Raster::Picture(Workers& workers) {
   // the tiles share nothing but what they read: a few threads take them in
   // turn, the busiest first, so that no thread is left with a heavy tile
   // when the others are done
   const std::vector<std::uint32_t> order = BusiestFirst();
   std::atomic<std::size_t> next{0};
-  workers.Run(shapes_.size() < kFewShapes ? 1 : workers.Count(), [&](unsigned) {
+  OnThreads(ThreadsFor(shapes_.size(), kFewShapes), [&](unsigned) {
     const auto work = std::make_unique<TileWork>();
     for (std::size_t k; (k = next++) < order.size();) DrawTile(static_cast<int>(order[k]), *work);
   });

@@ -14,12 +14,10 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <vector>
 
 #include "render/canvas.h"
-#include "render/parallel.h"
 
 namespace qx::render {
 
@@ -55,25 +53,6 @@ struct TiledPicture {
   std::uint32_t At(int x, int y) const { return TileAt(x / kTile, y / kTile).At(x % kTile, y % kTile); }
 };
 
-// Values kept in blocks of a fixed size, each added without moving those
-// already there: a page's many shapes are written once, and no block is
-// so big that the memory it leaves is given back to the system at once.
-template <typename T, std::size_t kBlock>
-class Blocks {
- public:
-  void push_back(const T& value) {
-    if (size_ % kBlock == 0) blocks_.push_back(std::make_unique_for_overwrite<T[]>(kBlock));
-    blocks_.back()[size_ % kBlock] = value;
-    ++size_;
-  }
-  const T& operator[](std::size_t i) const { return blocks_[i / kBlock][i % kBlock]; }
-  std::size_t size() const { return size_; }
-
- private:
-  std::vector<std::unique_ptr<T[]>> blocks_;
-  std::size_t size_ = 0;
-};
-
 class Raster : public Canvas {
  public:
   // White paper of width x height pixels, the sheet's upper left corner at
@@ -88,9 +67,7 @@ class Raster : public Canvas {
   void EndClip() override;
   void FillBox(const Pen& pen, const hpgl::Box& box) override;
 
-  // The picture of everything drawn so far, drawn by the workers, or on
-  // threads of its own.
-  const TiledPicture& Picture(Workers& workers);
+  // The picture of everything drawn so far.
   const TiledPicture& Picture();
 
  private:
@@ -128,7 +105,7 @@ class Raster : public Canvas {
 
   double scale_;
   TiledPicture picture_;
-  Blocks<Shape, 2048> shapes_;  // under 128 KiB a block
+  std::vector<Shape> shapes_;
   std::vector<std::vector<std::uint32_t>> reaching_;  // the shapes reaching each tile
   std::vector<int> drawn_;                         // how many of them are drawn
   std::vector<std::uint32_t> paths_{0};            // each path's colour, from 1
