@@ -131,6 +131,18 @@ void BM_Raster(benchmark::State& state) {
 }
 BENCHMARK(BM_Raster)->ArgName("page")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// The marks recorded in the raster's tiles alone, none drawn.
+void BM_Marks(benchmark::State& state) {
+  const Drawing drawing = ReadDrawing(Page(static_cast<int>(state.range(0))));
+  const auto size = qx::render::SheetPixels(150);
+  for (auto _ : state) {
+    qx::render::Raster raster(size.width, size.height, kPixelsPerUnit);
+    qx::render::DrawMarks(raster, drawing.pages[0], {});
+    benchmark::DoNotOptimize(&raster);
+  }
+}
+BENCHMARK(BM_Marks)->ArgName("page")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 void BM_PngOf(benchmark::State& state) {
   const Drawing drawing = ReadDrawing(Page(static_cast<int>(state.range(0))));
   const auto size = qx::render::SheetPixels(150);

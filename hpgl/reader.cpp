@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <functional>
 
 namespace qx::hpgl {
@@ -165,13 +166,27 @@ class Reader {
       faults_.stray_bytes += at_ - start;
       return false;
     }
-    double value = 0;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value,
-                                        std::chars_format::fixed);
-    if (result.ec == std::errc::result_out_of_range) value = kLargestNumber;
+    double value = WholeNumber(text);
+    if (value < 0) {
+      const auto result = std::from_chars(text.data(), text.data() + text.size(), value,
+                                          std::chars_format::fixed);
+      if (result.ec == std::errc::result_out_of_range) value = kLargestNumber;
+    }
     value = std::min(value, kLargestNumber);
     command.numbers.push_back(negative ? -value : value);
     return true;
+  }
+
+  // The value of a few digits without a point, as most numbers of a plot
+  // file are (exact, as from_chars would give it); -1 for any other.
+  static double WholeNumber(std::string_view text) {
+    if (text.size() > 9) return -1;
+    std::int32_t value = 0;
+    for (const char c : text) {
+      if (!IsDigit(c)) return -1;
+      value = value * 10 + (c - '0');
+    }
+    return value;
   }
 
   void CutShort(const Command& command) {

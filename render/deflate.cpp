@@ -7,6 +7,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <queue>
 #include <vector>
 
@@ -168,7 +169,8 @@ std::vector<Code> CodesOf(const std::vector<int>& lengths) {
 // `most` bytes.
 class BitWriter {
  public:
-  explicit BitWriter(std::size_t most) : out_(most + 8, '\0') {}
+  // the room is not cleared: only what is written is read
+  explicit BitWriter(std::size_t most) : out_(std::make_unique_for_overwrite<char[]>(most + 8)) {}
   void Put(std::uint32_t bits, int count) {
     pending_ |= std::uint64_t{bits} << held_;
     held_ += count;
@@ -183,13 +185,10 @@ class BitWriter {
     for (; held_ > 0; held_ -= 8, pending_ >>= 8) out_[at_++] = static_cast<char>(pending_);
     held_ = 0;
   }
-  std::string Take() {
-    out_.resize(at_);
-    return std::move(out_);
-  }
+  std::string Take() const { return std::string(out_.get(), at_); }
 
  private:
-  std::string out_;
+  std::unique_ptr<char[]> out_;
   std::size_t at_ = 0;
   std::uint64_t pending_ = 0;
   int held_ = 0;
@@ -260,19 +259,28 @@ std::string DeflatePart(const unsigned char* data, std::size_t size, bool last) 
 
 }  // namespace
 
-std::string RunDeflate(const unsigned char* bytes, std::size_t size) {
-  // the parts by the size alone, so that the stream is the same however
-  // many threads code them
+namespace {
+
+// The stream of `size` bytes in parts set by the size alone, so that it
+// is the same however many threads code them; bytes_of(begin, end, made)
+// gives the part's bytes, made into `made` where they are not at hand.
+template <typename BytesOf>
+std::string InParts(std::size_t size, const BytesOf& bytes_of) {
   const unsigned parts = size < kFewBytes ? 1 : static_cast<unsigned>(std::min<std::size_t>(size / kPartBytes, kMostParts));
   auto begin = [&](unsigned k) { return size / parts * k; };
   auto end = [&](unsigned k) { return k + 1 == parts ? size : begin(k + 1); };
   std::vector<std::string> coded(parts);
   std::vector<uLong> sums(parts);
   EachOnThreads(parts, ThreadsFor(size, kFewBytes), [&](unsigned k) {
-    coded[k] = DeflatePart(bytes + begin(k), end(k) - begin(k), k + 1 == parts);
-    sums[k] = adler32(1, bytes + begin(k), static_cast<uInt>(end(k) - begin(k)));
+    std::vector<unsigned char> made;
+    const unsigned char* bytes = bytes_of(begin(k), end(k), made);
+    coded[k] = DeflatePart(bytes, end(k) - begin(k), k + 1 == parts);
+    sums[k] = adler32(1, bytes, static_cast<uInt>(end(k) - begin(k)));
   });
   std::string out = "\x78\x01";  // deflate, 32 KB window, fastest
+  std::size_t length = out.size() + 4;
+  for (const std::string& part : coded) length += part.size();
+  out.reserve(length);
   uLong sum = 1;
   for (unsigned k = 0; k < parts; ++k) {
     out += coded[k];
@@ -280,6 +288,20 @@ std::string RunDeflate(const unsigned char* bytes, std::size_t size) {
   }
   for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<char>(sum >> shift & 0xff));
   return out;
+}
+
+}  // namespace
+
+std::string RunDeflate(const unsigned char* bytes, std::size_t size) {
+  return InParts(size, [&](std::size_t begin, std::size_t, std::vector<unsigned char>&) { return bytes + begin; });
+}
+
+std::string RunDeflate(std::size_t size, const MakeBytes& make) {
+  return InParts(size, [&](std::size_t begin, std::size_t end, std::vector<unsigned char>& made) {
+    made.resize(end - begin);
+    make(begin, end, made.data());
+    return static_cast<const unsigned char*>(made.data());
+  });
 }
 
 }  // namespace qx::render

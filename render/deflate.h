@@ -7,11 +7,20 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 
 namespace qx::render {
 
 // The zlib stream (RFC 1950, its blocks as RFC 1951 has them) of the bytes.
 std::string RunDeflate(const unsigned char* bytes, std::size_t size);
+
+// Writes the bytes from `begin` to `end` of the input at `out`.
+using MakeBytes = std::function<void(std::size_t begin, std::size_t end, unsigned char* out)>;
+
+// The same stream of `size` bytes that `make` writes part by part, each
+// part made by the thread that codes it, so that the whole input is never
+// held at once.
+std::string RunDeflate(std::size_t size, const MakeBytes& make);
 
 }  // namespace qx::render

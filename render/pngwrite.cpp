@@ -10,33 +10,12 @@
 
 #include "render/deflate.h"
 #include "render/palette.h"
-#include "render/parallel.h"
 
 namespace qx::render {
 namespace {
 
-// Pictures of fewer bytes are deflated on one thread.
-constexpr std::size_t kFewBytes = 1 << 20;
-
-// The rows of a picture as PNG wants them before deflating, each after
-// its filter byte (0, none), `per_pixel` bytes a pixel. The tile rows are
-// made in bands at once on a big picture; `band(first, last, out)` makes
-// the tile rows from `first` to `last`, the first of them at `out`.
-template <typename Band>
-std::vector<unsigned char> Rows(const TiledPicture& picture, int per_pixel, const Band& band) {
-  const std::size_t row_bytes = static_cast<std::size_t>(per_pixel * picture.width + 1);
-  std::vector<unsigned char> rows(row_bytes * static_cast<std::size_t>(picture.height));
-  const unsigned bands = ThreadsFor(rows.size(), kFewBytes);
-  auto first = [&](unsigned k) { return picture.tiles_down * static_cast<int>(k) / static_cast<int>(bands); };
-  OnThreads(bands, [&](unsigned k) {
-    band(first(k), first(k + 1), rows.data() + static_cast<std::size_t>(first(k) * kTile) * row_bytes);
-  });
-  return rows;
-}
-
-// How many of a tile's columns and rows are in the picture.
+// How many of a tile's columns are in the picture.
 int ColumnsOf(const TiledPicture& picture, int tx) { return std::min(kTile, picture.width - tx * kTile); }
-int RowsOf(const TiledPicture& picture, int ty) { return std::min(kTile, picture.height - ty * kTile); }
 
 // The picture's colours, the tiles' own in the order of the tiles, and
 // each tile's indices renumbered as the picture's; nothing when they do
@@ -45,11 +24,13 @@ int RowsOf(const TiledPicture& picture, int ty) { return std::min(kTile, picture
 struct Indexed {
   Palette palette;
   std::vector<std::array<std::uint8_t, Palette::kMost>> renumbered;  // of each tile
+  std::vector<bool> same;  // of each tile: its own numbers are the picture's
   std::uint8_t paper = 0;  // the blank tiles' index
 };
 
 bool IndexTiles(const TiledPicture& picture, Indexed& indexed) {
   indexed.renumbered.resize(picture.tiles.size());
+  indexed.same.assign(picture.tiles.size(), true);
   for (std::size_t t = 0; t < picture.tiles.size(); ++t) {
     const Tile& tile = picture.tiles[t];
     if (!tile.pixels.empty()) return false;
@@ -62,47 +43,80 @@ bool IndexTiles(const TiledPicture& picture, Indexed& indexed) {
       const int index = indexed.palette.IndexOf(tile.colours[i]);
       if (index < 0) return false;
       indexed.renumbered[t][i] = static_cast<std::uint8_t>(index);
+      if (index != static_cast<int>(i)) indexed.same[t] = false;
     }
   }
   return true;
 }
 
-std::vector<unsigned char> IndexedRows(const TiledPicture& picture, const Indexed& indexed) {
-  return Rows(picture, 1, [&](int first, int last, unsigned char* out) {
-    for (int ty = first; ty < last; ++ty)
-      for (int y = 0; y < RowsOf(picture, ty); ++y) {
-        *out++ = 0;
-        for (int tx = 0; tx < picture.tiles_across; ++tx) {
-          const Tile& tile = picture.TileAt(tx, ty);
-          const int columns = ColumnsOf(picture, tx);
-          if (tile.Blank()) {
-            std::memset(out, indexed.paper, static_cast<std::size_t>(columns));
-          } else {
-            const auto& numbers = indexed.renumbered[static_cast<std::size_t>(ty * picture.tiles_across + tx)];
-            const std::uint8_t* in = &tile.indices[static_cast<std::size_t>(y * kTile)];
-            for (int x = 0; x < columns; ++x) out[x] = numbers[in[x]];
-          }
-          out += columns;
-        }
+// The picture's rows as PNG wants them before deflating, each after its
+// filter byte (0, none): `row(y, out)` writes row y at out. The bytes
+// from `begin` to `end` of them are written at `out`, a row cut at either
+// end made whole aside first.
+template <typename Row>
+void RowBytes(std::size_t row_bytes, const Row& row, std::size_t begin, std::size_t end, unsigned char* out) {
+  std::vector<unsigned char> aside;
+  for (std::size_t at = begin; at < end;) {
+    const std::size_t offset = at % row_bytes, n = std::min(row_bytes - offset, end - at);
+    const int y = static_cast<int>(at / row_bytes);
+    if (n == row_bytes) {
+      row(y, out);
+    } else {
+      aside.resize(row_bytes);
+      row(y, aside.data());
+      std::memcpy(out, aside.data() + offset, n);
+    }
+    out += n;
+    at += n;
+  }
+}
+
+// The zlib stream of the picture's rows, `per_pixel` bytes a pixel, each
+// part of it made where it is deflated.
+template <typename Row>
+std::string DeflatedRows(const TiledPicture& picture, int per_pixel, const Row& row) {
+  const auto row_bytes = static_cast<std::size_t>(per_pixel * picture.width + 1);
+  return RunDeflate(row_bytes * static_cast<std::size_t>(picture.height),
+                    [&](std::size_t begin, std::size_t end, unsigned char* out) {
+                      RowBytes(row_bytes, row, begin, end, out);
+                    });
+}
+
+std::string IndexedPixels(const TiledPicture& picture, const Indexed& indexed) {
+  return DeflatedRows(picture, 1, [&](int y, unsigned char* out) {
+    const int ty = y / kTile, in_tile = y % kTile;
+    *out++ = 0;
+    for (int tx = 0; tx < picture.tiles_across; ++tx) {
+      const Tile& tile = picture.TileAt(tx, ty);
+      const std::size_t t = static_cast<std::size_t>(ty * picture.tiles_across + tx);
+      const auto columns = static_cast<std::size_t>(ColumnsOf(picture, tx));
+      const std::uint8_t* in = tile.Blank() ? nullptr : &tile.indices[static_cast<std::size_t>(in_tile * kTile)];
+      if (in == nullptr) {
+        std::memset(out, indexed.paper, columns);
+      } else if (indexed.same[t]) {
+        std::memcpy(out, in, columns);
+      } else {
+        const auto& numbers = indexed.renumbered[t];
+        for (std::size_t x = 0; x < columns; ++x) out[x] = numbers[in[x]];
       }
+      out += columns;
+    }
   });
 }
 
-std::vector<unsigned char> RgbRows(const TiledPicture& picture) {
-  return Rows(picture, 3, [&](int first, int last, unsigned char* out) {
-    for (int ty = first; ty < last; ++ty)
-      for (int y = 0; y < RowsOf(picture, ty); ++y) {
-        *out++ = 0;
-        for (int tx = 0; tx < picture.tiles_across; ++tx) {
-          const Tile& tile = picture.TileAt(tx, ty);
-          for (int x = 0; x < ColumnsOf(picture, tx); ++x) {
-            const std::uint32_t rgb = tile.At(x, y);
-            *out++ = static_cast<unsigned char>(rgb >> 16);
-            *out++ = static_cast<unsigned char>(rgb >> 8);
-            *out++ = static_cast<unsigned char>(rgb);
-          }
-        }
+std::string RgbPixels(const TiledPicture& picture) {
+  return DeflatedRows(picture, 3, [&](int y, unsigned char* out) {
+    const int ty = y / kTile, in_tile = y % kTile;
+    *out++ = 0;
+    for (int tx = 0; tx < picture.tiles_across; ++tx) {
+      const Tile& tile = picture.TileAt(tx, ty);
+      for (int x = 0; x < ColumnsOf(picture, tx); ++x) {
+        const std::uint32_t rgb = tile.At(x, in_tile);
+        *out++ = static_cast<unsigned char>(rgb >> 16);
+        *out++ = static_cast<unsigned char>(rgb >> 8);
+        *out++ = static_cast<unsigned char>(rgb);
       }
+    }
   });
 }
 
@@ -124,8 +138,7 @@ void Chunk(std::string& out, const char* type, const std::string& data) {
 std::string PngOf(const TiledPicture& picture) {
   Indexed indexed;
   const bool fits = IndexTiles(picture, indexed);
-  const std::vector<unsigned char> rows = fits ? IndexedRows(picture, indexed) : RgbRows(picture);
-  const std::string pixels = RunDeflate(rows.data(), rows.size());
+  const std::string pixels = fits ? IndexedPixels(picture, indexed) : RgbPixels(picture);
 
   std::string header;
   Put32(header, static_cast<std::uint32_t>(picture.width));

@@ -127,6 +127,25 @@ class Capsule {
   Slab along_, across_;
 };
 
+// FirstSample without a branch, for a loop that works out many.
+double FirstSampleOf(double v) { return std::ceil(v * kSamples - 0.5); }
+
+// The samples of `count` rows from `top` that the capsule covers within
+// the columns from `left` to `right`: from first[j] to last[j], none where
+// first[j] > last[j]. Worked out side by side, in the wider registers
+// where the processor has them (the values are the same: no fused steps).
+[[gnu::target_clones("avx2", "default")]] void SpansOf(const Capsule& capsule, int top, int count, int left,
+                                                        int right, int* first, int* last) {
+  constexpr int kRows = kTile * kSamples;
+  double lo[kRows], hi[kRows];
+  capsule.Rows(top, count, lo, hi);
+  const double from = left, to = right;
+  for (int j = 0; j < count; ++j) {
+    first[j] = static_cast<int>(std::max(from, FirstSampleOf(Near(lo[j]))));
+    last[j] = static_cast<int>(std::min(to, FirstSampleOf(Near(hi[j])) - 1));
+  }
+}
+
 std::uint8_t Channel(double v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); }
 
 // How many samples each of the 16 nibbles of the word holds, in the nibble.
@@ -250,8 +269,11 @@ void Raster::DashedLine(Pixel a, Pixel b) {
 // short enough to reach few tiles.
 void Raster::Segment(Pixel a, Pixel b) {
   const double margin = radius_ + 1;
-  const auto part = ClipSegment(a.x, a.y, b.x, b.y, -margin, -margin, picture_.width + margin,
-                                picture_.height + margin);
+  const double left = -margin, right = picture_.width + margin, bottom = picture_.height + margin;
+  auto inside = [&](Pixel p) { return p.x >= left && p.x <= right && p.y >= left && p.y <= bottom; };
+  // the whole of it, as the cut would find, without its divisions
+  const std::optional<SegmentPart> part =
+      inside(a) && inside(b) ? SegmentPart{0, 1} : ClipSegment(a.x, a.y, b.x, b.y, left, left, right, bottom);
   const std::optional<Pixel> end = std::exchange(end_, std::nullopt);
   if (!part) return;
   const Pixel whole_a = a, d{b.x - a.x, b.y - a.y};
@@ -349,21 +371,15 @@ class Raster::TileWork {
     tile.pixels.clear();
   }
 
-  // The samples from `first` to `last` of the picture's sample row `row`.
-  void Span(int row, int first, int last) {
-    first -= left_ * kSamples;
-    last -= left_ * kSamples;
-    row -= top_ * kSamples;
-    std::uint64_t* words = bits_[row];
-    const int pixel_row = row / kSamples;
-    for (int w = first / kWordSamples; w <= last / kWordSamples; ++w) {
-      const int lo = std::max(first - w * kWordSamples, 0), hi = std::min(last - w * kWordSamples, kWordSamples - 1);
-      words[w] |= (~std::uint64_t{0} << lo) & (~std::uint64_t{0} >> (kWordSamples - 1 - hi));
-      touched_[pixel_row] |= static_cast<std::uint8_t>(1u << w);
-    }
-    first_row_ = std::min(first_row_, pixel_row);
-    last_row_ = std::max(last_row_, pixel_row);
+  // The samples from first[j] to last[j] of the picture's sample rows
+  // from `top`, `count` of them (none where first[j] > last[j]).
+  void Spans(int top, int count, const int* first, const int* last) {
+    const int row = top - top_ * kSamples, left = left_ * kSamples;
+    for (int j = 0; j < count; ++j) SpanAt(row + j, first[j] - left, last[j] - left);
+    first_row_ = std::min(first_row_, row / kSamples);
+    last_row_ = std::max(last_row_, (row + count - 1) / kSamples);
   }
+  void Span(int row, int first, int last) { Spans(row, 1, &first, &last); }
 
   // The colour laid over each pixel by the share of its samples covered,
   // and the samples cleared. A word's 16 pixels are counted at once.
@@ -375,7 +391,7 @@ class Raster::TileWork {
       NewMixes();
     }
     for (int y = first_row_; y <= last_row_; ++y) {
-      std::uint64_t(*rows)[kWords] = bits_ + y * kSamples;  // the pixel row's sample rows
+      std::uint64_t(*rows)[kWords + 1] = bits_ + y * kSamples;  // the pixel row's sample rows
       for (unsigned words = touched_[y]; words != 0; words &= words - 1) {
         const int w = std::countr_zero(words);
         // the samples of each pixel, the even pixels' in the bytes of one
@@ -407,6 +423,30 @@ class Raster::TileWork {
   static constexpr int kPixels = kTile * kTile;
   static constexpr int kShares = kSamples * kSamples + 1;
   static_assert(kWords <= 8, "a row's words are marked in a byte");
+
+  // The samples from `first` to `last` of the tile's sample row `row`.
+  // A span of at most a word's samples, as nearly all are, is laid in the
+  // word it begins in and the next at once.
+  void SpanAt(int row, int first, int last) {
+    if (first > last) return;
+    std::uint64_t* words = bits_[row];
+    const int w = first / kWordSamples, length = last - first + 1;
+    std::uint8_t& touched = touched_[row / kSamples];
+    if (length > kWordSamples) {
+      for (int k = w; k <= last / kWordSamples; ++k) {
+        const int lo = std::max(first - k * kWordSamples, 0), hi = std::min(last - k * kWordSamples, kWordSamples - 1);
+        words[k] |= (~std::uint64_t{0} << lo) & (~std::uint64_t{0} >> (kWordSamples - 1 - hi));
+        touched |= static_cast<std::uint8_t>(1u << k);
+      }
+      return;
+    }
+    using Two = unsigned __int128;
+    const Two span = ((Two{1} << length) - 1) << (first % kWordSamples);
+    const auto high = static_cast<std::uint64_t>(span >> kWordSamples);
+    words[w] |= static_cast<std::uint64_t>(span);
+    words[w + 1] |= high;
+    touched |= static_cast<std::uint8_t>((1u | static_cast<unsigned>(high != 0) << 1) << w);
+  }
 
   void LayOn(int at, unsigned samples) {
     if (indexed_) {
@@ -446,10 +486,10 @@ class Raster::TileWork {
 
   // The colours no pixel holds any more (mixes drawn over) taken out.
   void DropUnheld() {
+    // marked without a test, which a page's many colour changes would
+    // make a guess
     std::array<bool, Palette::kMost> held{};
-    std::size_t last = Palette::kMost;  // none: the indices come in runs
-    for (const std::uint8_t index : indices_)
-      if (index != last) held[last = index] = true;
+    for (const std::uint8_t index : indices_) held[index] = true;
     const auto count = static_cast<std::ptrdiff_t>(own_.colours().size());
     if (std::all_of(held.begin(), held.begin() + count, [](bool h) { return h; })) return;
     const std::vector<std::uint32_t> colours = own_.colours();
@@ -468,7 +508,9 @@ class Raster::TileWork {
   std::uint32_t stamps_[Palette::kMost * kShares] = {};  // which mixes are of this path
   std::uint8_t mixed_[Palette::kMost * kShares] = {};
   std::uint32_t stamp_ = 0;
-  std::uint64_t bits_[kTile * kSamples][kWords] = {};
+  // a row's words and one more, which the next word of a span in the
+  // last reaches without a sample
+  std::uint64_t bits_[kTile * kSamples][kWords + 1] = {};
   std::uint8_t touched_[kTile] = {};  // which words of a pixel row hold samples
   int first_row_ = kTile, last_row_ = -1;
   int left_ = 0, top_ = 0;
@@ -540,19 +582,11 @@ void Raster::Cover(const Shape& s, const SampleBox& bounds, TileWork& work) cons
   const int top = std::max(bounds.top, FirstSample(Near(std::min(a.y, b.y) - r)));
   const int bottom = std::min(bounds.bottom, LastSample(Near(std::max(a.y, b.y) + r)));
   if (top > bottom) return;
-  const Capsule capsule(a.x, a.y, b.x, b.y, r, s.joined);
   // the rows within a tile: the spans first, then their samples
   constexpr int kRows = kTile * kSamples;
-  const int count = bottom - top + 1;
-  double lo[kRows], hi[kRows];
   int first[kRows], last[kRows];
-  capsule.Rows(top, count, lo, hi);
-  for (int j = 0; j < count; ++j) {
-    first[j] = std::max(bounds.left, FirstSample(Near(lo[j])));
-    last[j] = std::min(bounds.right, LastSample(Near(hi[j])));
-  }
-  for (int j = 0; j < count; ++j)
-    if (first[j] <= last[j]) work.Span(top + j, first[j], last[j]);
+  SpansOf(Capsule(a.x, a.y, b.x, b.y, r, s.joined), top, bottom - top + 1, bounds.left, bounds.right, first, last);
+  work.Spans(top, bottom - top + 1, first, last);
 }
 
 }  // namespace qx::render

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -92,6 +93,15 @@ TEST(DeflateTest, ZlibReadsBackWhatWasDeflated) {
   for (const auto& c : cases) {
     const std::string stream = RunDeflate(c.bytes.data(), c.bytes.size());
     EXPECT_EQ(Inflated(stream, c.bytes.size()), c.bytes) << c.what;
+  }
+}
+
+TEST(DeflateTest, BytesMadePartByPartGiveTheSameStream) {
+  for (const Bytes& bytes : {Page(300000), Page(3 << 20)}) {
+    const std::string stream = RunDeflate(bytes.size(), [&](std::size_t begin, std::size_t end, unsigned char* out) {
+      std::copy(bytes.begin() + static_cast<std::ptrdiff_t>(begin), bytes.begin() + static_cast<std::ptrdiff_t>(end), out);
+    });
+    EXPECT_EQ(stream, RunDeflate(bytes.data(), bytes.size())) << bytes.size();
   }
 }
 
