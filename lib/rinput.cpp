@@ -1,6 +1,5 @@
 #include "lib/rinput.h"
 
-#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdint>

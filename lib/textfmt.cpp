@@ -406,15 +406,17 @@ void Apply(std::string& out, const Field& f, const UsingValue& v) {
 
 }  // namespace
 
+std::string IntegerForm(long value) {
+  char text[24] = {' '};
+  const auto end = std::to_chars(text + (value < 0 ? 0 : 1), std::end(text), value).ptr;
+  return std::string(text, end);
+}
+
 std::string StrForm(float value) {
   // A whole number of up to seven digits (a step's number, a count) prints
   // as its digits: the same text, without working out seven digits first.
-  if (std::fabs(value) < 1e7f && value == std::trunc(value)) {
-    const auto whole = static_cast<long>(value);
-    char text[16] = {whole < 0 ? '-' : ' '};
-    const auto end = std::to_chars(text + 1, std::end(text), whole < 0 ? -whole : whole).ptr;
-    return std::string(text, end);
-  }
+  if (std::fabs(value) < 1e7f && value == std::trunc(value))
+    return IntegerForm(static_cast<long>(value));
   const Decimal x = SevenDigits(value);
   if (x.count == 0) return " 0";
   std::string out(1, x.negative ? '-' : ' ');

@@ -22,6 +22,10 @@ std::string NumberForm(float value);
 // The same without the trailing blank (BASIC's STR$): " 1", "-.25".
 std::string StrForm(float value);
 
+// A whole number as BASIC printed an integer: a blank where a minus sign
+// would go, then all its digits (" 14", "-7").
+std::string IntegerForm(long value);
+
 // One value for a picture: a number or a text.
 class UsingValue {
  public:

@@ -1,9 +1,9 @@
 #include "orthex/ecran.h"
 
-#include <charconv>
 #include <cmath>
-#include <iterator>
 #include <string>
+
+#include "lib/textfmt.h"
 
 namespace orthex {
 
@@ -88,10 +88,7 @@ void Ecran::TextAt(float column, float row, std::string_view text) {
 }
 
 void Ecran::NumberAt(float x, float y, int n) {
-  // As BASIC printed a number: a blank where a minus sign would go.
-  char number[16] = {' '};
-  const auto end = std::to_chars(number + (n < 0 ? 0 : 1), std::end(number), n).ptr;
-  TextAt(x / scale_.column_width, y / scale_.row_height, std::string_view(number, end));
+  TextAt(x / scale_.column_width, y / scale_.row_height, qx::IntegerForm(n));
 }
 
 void Ecran::LabelAt(float x, float y, std::string_view text) {

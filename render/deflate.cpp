@@ -215,9 +215,6 @@ void PutCodeLengths(BitWriter& out, const std::vector<int>& literal_lengths) {
   for (const int length : lengths) out.Put(own[static_cast<std::size_t>(length)]);
 }
 
-// A part of the input as one block with a code of its own, then an empty
-// stored block that brings it to a byte, so that the next part may
-// follow; the last part's ends the stream.
 // The bits of each token: a byte's code, or a copy's length code, its
 // extra bits and distance 1's code (0) in one.
 std::vector<Code> BitsOfTokens(const std::vector<Code>& codes) {
@@ -232,6 +229,9 @@ std::vector<Code> BitsOfTokens(const std::vector<Code>& codes) {
   return bits;
 }
 
+// A part of the input as one block with a code of its own, then an empty
+// stored block that brings it to a byte, so that the next part may
+// follow; the last part's ends the stream.
 std::string DeflatePart(const unsigned char* data, std::size_t size, bool last) {
   const Tokens tokens = TokensOf(data, size);
   std::vector<std::uint64_t> counts(kLiteralCodes);
@@ -256,10 +256,6 @@ std::string DeflatePart(const unsigned char* data, std::size_t size, bool last) 
   for (const char byte : {'\0', '\0', '\xff', '\xff'}) out.Put(static_cast<unsigned char>(byte), 8);  // of no bytes
   return out.Take();
 }
-
-}  // namespace
-
-namespace {
 
 // The stream of `size` bytes in parts set by the size alone, so that it
 // is the same however many threads code them; bytes_of(begin, end, made)

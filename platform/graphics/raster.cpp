@@ -47,7 +47,6 @@ void Raster::LineTo(float x, float y, std::uint16_t style) { Line(last_.x, last_
 void Raster::Box(float x1, float y1, float x2, float y2) {
   if (!Finite(x1, y1) || !Finite(x2, y2)) return;
   last_ = {x2, y2};
-  if (frame_.unseen()) return;
   const auto colour = frame_.ModeColour(colour_);
   const int ax = static_cast<int>(Round(x1)), ay = static_cast<int>(Round(y1));
   const int bx = static_cast<int>(Round(x2)), by = static_cast<int>(Round(y2));
@@ -60,7 +59,6 @@ void Raster::Box(float x1, float y1, float x2, float y2) {
 void Raster::FilledBox(float x1, float y1, float x2, float y2) {
   if (!Finite(x1, y1) || !Finite(x2, y2)) return;
   last_ = {x2, y2};
-  if (frame_.unseen()) return;
   frame_.FillRect(static_cast<int>(Round(x1)), static_cast<int>(Round(y1)),
                   static_cast<int>(Round(x2)), static_cast<int>(Round(y2)),
                   frame_.ModeColour(colour_));

@@ -23,7 +23,6 @@ void TextGrid::Reset() {
 }
 
 void TextGrid::DrawCells(std::string_view cells) {
-  if (frame_.unseen()) return;
   frame_.PlotText((column_ - 1) * 8, (row_ - 1) * font_->height, font_->glyphs, font_->height,
                   cells, frame_.ModeColour(colour_), 0);
 }

@@ -60,6 +60,13 @@ TEST(StrFormTest, NumberFormWithoutTheTrailingBlank) {
   for (const auto& c : cases) EXPECT_EQ(StrForm(c.value), c.text) << c.value;
 }
 
+TEST(IntegerFormTest, ABlankWhereTheMinusWouldGoThenEveryDigit) {
+  EXPECT_EQ(IntegerForm(0), " 0");
+  EXPECT_EQ(IntegerForm(14), " 14");
+  EXPECT_EQ(IntegerForm(-7), "-7");
+  EXPECT_EQ(IntegerForm(123456789), " 123456789");  // no exponent form for an integer
+}
+
 TEST(NumberFormTest, InfinityAndNaNAreOverflowNotText) {
   for (float bad : {std::numeric_limits<float>::infinity(),
                     -std::numeric_limits<float>::infinity(),
