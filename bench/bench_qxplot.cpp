@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <sys/resource.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -154,6 +155,38 @@ void BM_PngOf(benchmark::State& state) {
   user.Report(state);
 }
 BENCHMARK(BM_PngOf)->ArgName("page")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The whole PNG of a page, each step's wall time a counter (ms): where
+// the time of BM_Document goes when the steps follow each other.
+void BM_PngSteps(benchmark::State& state) {
+  const std::string& page = Page(static_cast<int>(state.range(0)));
+  const auto size = qx::render::SheetPixels(150);
+  double read = 0, marks = 0, tiles = 0, png = 0;
+  using Clock = std::chrono::steady_clock;
+  auto ms = [](Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); };
+  for (auto _ : state) {
+    const Clock::time_point start = Clock::now();
+    const Drawing drawing = ReadDrawing(page);
+    const Clock::time_point read_end = Clock::now();
+    qx::render::Raster raster(size.width, size.height, kPixelsPerUnit);
+    qx::render::DrawMarks(raster, drawing.pages[0], {});
+    const Clock::time_point marks_end = Clock::now();
+    const auto& picture = raster.Picture();
+    const Clock::time_point tiles_end = Clock::now();
+    benchmark::DoNotOptimize(qx::render::PngOf(picture).size());
+    const Clock::time_point end = Clock::now();
+    read += ms(start, read_end);
+    marks += ms(read_end, marks_end);
+    tiles += ms(marks_end, tiles_end);
+    png += ms(tiles_end, end);
+  }
+  const auto n = static_cast<double>(state.iterations());
+  state.counters["read_ms"] = read / n;
+  state.counters["marks_ms"] = marks / n;
+  state.counters["tiles_ms"] = tiles / n;
+  state.counters["png_ms"] = png / n;
+}
+BENCHMARK(BM_PngSteps)->ArgName("page")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The page files of the programs' runs, written once.
 fs::path PageFile(int which) {
