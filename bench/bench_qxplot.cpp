@@ -125,7 +125,7 @@ void BM_Raster(benchmark::State& state) {
   const UserTime user(RUSAGE_SELF);
   for (auto _ : state) {
     qx::render::Raster raster(size.width, size.height, kPixelsPerUnit);
-    qx::render::DrawMarks(raster, drawing.pages[0], {});
+    raster.Draw(drawing.pages[0], {});
     benchmark::DoNotOptimize(raster.Picture().tiles.data());
   }
   user.Report(state);
@@ -138,7 +138,7 @@ void BM_Marks(benchmark::State& state) {
   const auto size = qx::render::SheetPixels(150);
   for (auto _ : state) {
     qx::render::Raster raster(size.width, size.height, kPixelsPerUnit);
-    qx::render::DrawMarks(raster, drawing.pages[0], {});
+    raster.Draw(drawing.pages[0], {});
     benchmark::DoNotOptimize(&raster);
   }
 }
@@ -148,7 +148,7 @@ void BM_PngOf(benchmark::State& state) {
   const Drawing drawing = ReadDrawing(Page(static_cast<int>(state.range(0))));
   const auto size = qx::render::SheetPixels(150);
   qx::render::Raster raster(size.width, size.height, kPixelsPerUnit);
-  qx::render::DrawMarks(raster, drawing.pages[0], {});
+  raster.Draw(drawing.pages[0], {});
   const auto& picture = raster.Picture();
   const UserTime user(RUSAGE_SELF);
   for (auto _ : state) benchmark::DoNotOptimize(qx::render::PngOf(picture).size());
@@ -169,7 +169,7 @@ void BM_PngSteps(benchmark::State& state) {
     const Drawing drawing = ReadDrawing(page);
     const Clock::time_point read_end = Clock::now();
     qx::render::Raster raster(size.width, size.height, kPixelsPerUnit);
-    qx::render::DrawMarks(raster, drawing.pages[0], {});
+    raster.Draw(drawing.pages[0], {});
     const Clock::time_point marks_end = Clock::now();
     const auto& picture = raster.Picture();
     const Clock::time_point tiles_end = Clock::now();

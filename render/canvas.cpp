@@ -102,14 +102,36 @@ struct Ink {
   }
 };
 
+Ink InkOf(const Stroke& s) {
+  const bool solid = s.style.dots_only || s.style.dashes.lengths.empty();
+  return {s.pen, solid ? nullptr : &s.style.dashes};
+}
+
+// The ink of the path the marks before `end` leave open: none before any
+// mark, after a fill or after a label across its window, which are drawn
+// alone.
+Ink OpenInk(const std::vector<hpgl::Mark>& marks, std::size_t end) {
+  for (std::size_t i = end; i-- > 0;) {
+    if (const auto* stroke = std::get_if<Stroke>(&marks[i])) return InkOf(*stroke);
+    const auto* label = std::get_if<Label>(&marks[i]);
+    if (label == nullptr) return {};
+    const Fit fit = FitOf(*label);
+    if (fit == Fit::kInside) return {label->pen, nullptr};
+    if (fit == Fit::kAcross) return {};
+  }
+  return {};
+}
+
 class Drawer {
  public:
   Drawer(Canvas& canvas, const Pens& pens) : canvas_(canvas), pens_(pens) {}
   ~Drawer() { Flush(); }
 
+  // Goes on with a path of that ink.
+  void Open(const Ink& ink) { Batch(ink); }
+
   void operator()(const Stroke& s) {
-    const bool solid = s.style.dots_only || s.style.dashes.lengths.empty();
-    Batch({s.pen, solid ? nullptr : &s.style.dashes});
+    Batch(InkOf(s));
     if (s.style.dots_only)
       AddDots(canvas_, s.points);
     else
@@ -158,6 +180,14 @@ class Drawer {
 void DrawMarks(Canvas& canvas, const hpgl::Page& page, const Pens& pens) {
   Drawer drawer(canvas, pens);
   for (const hpgl::Mark& mark : page.marks) std::visit(drawer, mark);
+}
+
+bool DrawMarks(Canvas& canvas, const hpgl::Page& page, const Pens& pens, std::size_t first, std::size_t end) {
+  Drawer drawer(canvas, pens);
+  const Ink open = OpenInk(page.marks, first);
+  if (open.pen >= 0) drawer.Open(open);
+  for (std::size_t i = first; i < end; ++i) std::visit(drawer, page.marks[i]);
+  return open.pen >= 0;
 }
 
 }  // namespace qx::render

@@ -5,6 +5,8 @@
 // of the PNG.
 #pragma once
 
+#include <cstddef>
+
 #include "hpgl/page.h"
 #include "render/pens.h"
 
@@ -34,5 +36,11 @@ class Canvas {
 // go into one path, stroked once; fills and labels across their window's
 // edge go alone.
 void DrawMarks(Canvas& canvas, const hpgl::Page& page, const Pens& pens);
+
+// Draws the page's marks from `first` to `end` as DrawMarks draws them in
+// the whole page: the path the marks before them leave open, if any, is
+// begun anew first, and true returned, so that the marks of a page can be
+// drawn in parts on canvases of their own and the parts put together.
+bool DrawMarks(Canvas& canvas, const hpgl::Page& page, const Pens& pens, std::size_t first, std::size_t end);
 
 }  // namespace qx::render

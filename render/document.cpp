@@ -62,7 +62,7 @@ std::string PngBytes(const hpgl::Page& page, const RenderOptions& options) {
   const PixelSize size = SheetPixels(options.dpi);
   try {
     Raster raster(size.width, size.height, PixelsPerUnit(options.dpi));
-    DrawMarks(raster, page, options.pens);
+    raster.Draw(page, options.pens);
     return PngOf(raster.Picture());
   } catch (const std::bad_alloc&) {
     return "";

@@ -7,36 +7,22 @@
 #include <cmath>
 #include <limits>
 #include <memory>
-#include <optional>
+#include <new>
 #include <utility>
+#include <variant>
 
-#include "platform/segmentclip.h"
 #include "render/palette.h"
 #include "render/parallel.h"
 
 namespace qx::render {
 namespace {
 
-constexpr int kSamples = 4;  // a pixel's samples each way
-// Longer segments are cut, so that each reaches only the tiles it crosses.
-constexpr double kLongest = kTile / 2.0;
 // Pages of fewer shapes are drawn on one thread.
 constexpr std::size_t kFewShapes = 2000;
-// Dashes finer than this (pixels a pattern) cannot be told from a line.
-constexpr double kFinestPattern = 0.25;
-
-// The index of the first sample at or after v, and of the last before it
-// (samples at the middle of their quarter pixel): a shape from lo to hi
-// holds the samples from FirstSample(lo) to LastSample(hi), so that shapes
-// side by side share none. v within an int's reach.
-int FirstSample(double v) {
-  const double t = v * kSamples - 0.5;
-  const int i = static_cast<int>(t);
-  return i + static_cast<int>(i < t);
-}
-int LastSample(double v) { return FirstSample(v) - 1; }
-double SampleAt(int index) { return (index + 0.5) / kSamples; }
-double Near(double v) { return std::clamp(v, -1e6, 1e6); }
+// A page's marks are recorded in parts of about this many points (a
+// label's character counted as a few), at most kMostMarkParts of them.
+constexpr std::size_t kPartWork = 2000;
+constexpr std::size_t kMostMarkParts = 8;
 
 // A slab of the plane between two parallel lines: where a row of samples
 // at height ay + w crosses it, from lo + k w to hi + k w; a slab along the
@@ -146,8 +132,6 @@ double FirstSampleOf(double v) { return std::ceil(v * kSamples - 0.5); }
   }
 }
 
-std::uint8_t Channel(double v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); }
-
 // How many samples each of the 16 nibbles of the word holds, in the nibble.
 std::uint64_t NibbleCounts(std::uint64_t word) {
   const std::uint64_t pairs = word - ((word >> 1) & 0x5555555555555555u);
@@ -163,170 +147,56 @@ std::uint32_t Mix(std::uint32_t under, std::uint32_t over, unsigned share) {
   return channel(16) | channel(8) | channel(0);
 }
 
+// A part of a page's marks, and how many points it has to record.
+struct MarkPart {
+  std::size_t first, end, work;
+};
+
+std::size_t WorkOf(const hpgl::Mark& mark) {
+  if (const auto* stroke = std::get_if<hpgl::Stroke>(&mark)) return stroke->points.size() + 1;
+  if (const auto* label = std::get_if<hpgl::Label>(&mark)) return label->text.size() * 8 + 1;
+  return 1;
+}
+
+// The page's marks in parts of about equal work, set by the page alone.
+std::vector<MarkPart> MarkParts(const hpgl::Page& page) {
+  const std::vector<hpgl::Mark>& marks = page.marks;
+  std::size_t total = 0;
+  for (const hpgl::Mark& mark : marks) total += WorkOf(mark);
+  const std::size_t count = std::clamp<std::size_t>(total / kPartWork, 1, kMostMarkParts);
+  std::vector<MarkPart> parts{{0, 0, 0}};
+  for (std::size_t i = 0, done = 0; i < marks.size(); ++i) {
+    const std::size_t work = WorkOf(marks[i]);
+    parts.back().end = i + 1;
+    parts.back().work += work;
+    done += work;
+    if (done * count >= total * parts.size() && parts.size() < count && i + 1 < marks.size())
+      parts.push_back({i + 1, i + 1, 0});
+  }
+  return parts;
+}
+
 }  // namespace
 
 Raster::Raster(int width, int height, double scale)
     : scale_(scale),
       picture_{width, height, (width + kTile - 1) / kTile, (height + kTile - 1) / kTile, {}},
-      reaching_(static_cast<std::size_t>(picture_.tiles_across) * static_cast<std::size_t>(picture_.tiles_down)),
-      drawn_(reaching_.size()),
-      clips_{{0, 0, width * kSamples - 1, height * kSamples - 1}} {
-  picture_.tiles.resize(reaching_.size());
+      parts_{ShapeRecorder(width, height, scale)} {
+  picture_.tiles.resize(static_cast<std::size_t>(picture_.tiles_across) *
+                        static_cast<std::size_t>(picture_.tiles_down));
 }
 
-Raster::Pixel Raster::ToPixel(hpgl::Point p) const {
-  return {(p.x - hpgl::kSheet.left) * scale_, (hpgl::kSheet.top - p.y) * scale_};
-}
-
-Raster::SampleBox Raster::SamplesOf(const hpgl::Box& box) const {
-  const Pixel a = ToPixel({box.left, box.top}), b = ToPixel({box.right, box.bottom});
-  return Within(clips_[0], {FirstSample(Near(a.x)), FirstSample(Near(a.y)), LastSample(Near(b.x)),
-                          LastSample(Near(b.y))});
-}
-
-Raster::SampleBox Raster::Within(const SampleBox& a, const SampleBox& b) const {
-  return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-          std::min(a.bottom, b.bottom)};
-}
-
-void Raster::NewPath(const Pen& pen) {
-  paths_.push_back(static_cast<std::uint32_t>(Channel(pen.red)) << 16 |
-                   static_cast<std::uint32_t>(Channel(pen.green)) << 8 | Channel(pen.blue));
-  radius_ = pen.width_mm * kUnitsPerMm * scale_ / 2;
-  end_.reset();
-}
-
-void Raster::BeginPath(const Pen& pen, const hpgl::Dashes* dashes) {
-  NewPath(pen);
-  dashes_.clear();
-  if (dashes == nullptr) return;
-  for (double length : dashes->lengths) dashes_.push_back(std::max(0.0, length) * scale_);
-  // an odd pattern goes round twice, drawn and left changing places
-  if (dashes_.size() % 2 != 0) dashes_.insert(dashes_.end(), dashes_.begin(), dashes_.end());
-  double pattern = 0;
-  for (double length : dashes_) pattern += length;
-  if (!(pattern >= kFinestPattern) || !std::isfinite(pattern)) {
-    dashes_.clear();
-    return;
-  }
-  dash_offset_ = std::fmod(dashes->offset * scale_, pattern);
-  if (!(dash_offset_ >= 0)) dash_offset_ = std::isfinite(dash_offset_) ? dash_offset_ + pattern : 0;
-}
-
-void Raster::MoveTo(hpgl::Point p) {
-  at_ = ToPixel(p);
-  if (!dashes_.empty()) RestartDashes();
-}
-
-void Raster::LineTo(hpgl::Point p) {
-  const Pixel to = ToPixel(p);
-  if (dashes_.empty())
-    Segment(at_, to);
-  else
-    DashedLine(at_, to);
-  at_ = to;
-}
-
-// The dash the line begins in, and what is left of it.
-void Raster::RestartDashes() {
-  dash_ = 0;
-  double offset = dash_offset_;
-  while (offset >= dashes_[dash_] && offset > 0) {
-    offset -= dashes_[dash_];
-    dash_ = (dash_ + 1) % dashes_.size();
-  }
-  dash_left_ = dashes_[dash_] - offset;
-  if (dash_ % 2 == 0 && dash_left_ <= 0) Segment(at_, at_);  // a dot
-}
-
-void Raster::NextDash() {
-  dash_ = (dash_ + 1) % dashes_.size();
-  dash_left_ = dashes_[dash_];
-}
-
-void Raster::DashedLine(Pixel a, Pixel b) {
-  const double dx = b.x - a.x, dy = b.y - a.y, length = std::hypot(dx, dy);
-  if (!(length > 0)) {
-    if (dash_ % 2 == 0) Segment(a, a);
-    return;
-  }
-  auto along = [&](double s) { return Pixel{a.x + dx * s / length, a.y + dy * s / length}; };
-  double s = 0;
-  while (s < length) {
-    if (dash_left_ <= 0) {
-      NextDash();
-      if (dash_ % 2 == 0 && dash_left_ <= 0) Segment(along(s), along(s));  // a dot
-      continue;
-    }
-    const double step = std::min(dash_left_, length - s);
-    if (dash_ % 2 == 0) Segment(along(s), along(s + step));
-    s += step;
-    dash_left_ -= step;
-  }
-}
-
-// A segment of the path, what of it may reach the picture, in pieces
-// short enough to reach few tiles.
-void Raster::Segment(Pixel a, Pixel b) {
-  const double margin = radius_ + 1;
-  const double left = -margin, right = picture_.width + margin, bottom = picture_.height + margin;
-  auto inside = [&](Pixel p) { return p.x >= left && p.x <= right && p.y >= left && p.y <= bottom; };
-  // the whole of it, as the cut would find, without its divisions
-  const std::optional<SegmentPart> part =
-      inside(a) && inside(b) ? SegmentPart{0, 1} : ClipSegment(a.x, a.y, b.x, b.y, left, left, right, bottom);
-  const std::optional<Pixel> end = std::exchange(end_, std::nullopt);
-  if (!part) return;
-  const Pixel whole_a = a, d{b.x - a.x, b.y - a.y};
-  a = {whole_a.x + d.x * part->t0, whole_a.y + d.y * part->t0};
-  b = {whole_a.x + d.x * part->t1, whole_a.y + d.y * part->t1};
-  const double length = std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y));
-  const int pieces = length > kLongest ? static_cast<int>(length / kLongest) + 1 : 1;
-  const auto path = static_cast<std::uint32_t>(paths_.size() - 1);
-  const double r = radius_;
-  Pixel from = a;
-  bool joined = end && end->x == a.x && end->y == a.y;
-  for (int k = 1; k <= pieces; ++k, joined = true) {
-    const Pixel to = k == pieces ? b : Pixel{a.x + (b.x - a.x) * k / pieces, a.y + (b.y - a.y) * k / pieces};
-    const SampleBox reach{FirstSample(Near(std::min(from.x, to.x) - r)),
-                          FirstSample(Near(std::min(from.y, to.y) - r)),
-                          LastSample(Near(std::max(from.x, to.x) + r)),
-                          LastSample(Near(std::max(from.y, to.y) + r))};
-    Add({from, to, r, path, clip_, joined}, reach);
-    from = to;
-  }
-  end_ = b;
-}
-
-// The shape, in the tiles its samples may reach within its window.
-void Raster::Add(const Shape& shape, const SampleBox& reach) {
-  const SampleBox in = Within(reach, clips_[shape.clip]);
-  if (in.left > in.right || in.top > in.bottom) return;
-  const auto index = static_cast<std::uint32_t>(shapes_.size());
-  shapes_.push_back(shape);
-  constexpr int kTileSamples = kTile * kSamples;
-  for (int ty = in.top / kTileSamples; ty <= in.bottom / kTileSamples; ++ty)
-    for (int tx = in.left / kTileSamples; tx <= in.right / kTileSamples; ++tx)
-      reaching_[static_cast<std::size_t>(ty) * static_cast<std::size_t>(picture_.tiles_across) +
-                static_cast<std::size_t>(tx)]
-          .push_back(index);
-}
-
-void Raster::BeginClip(const hpgl::Box& box) {
-  end_.reset();
-  clips_.push_back(SamplesOf(box));
-  clip_ = static_cast<std::uint32_t>(clips_.size() - 1);
-}
-
-void Raster::EndClip() {
-  end_.reset();
-  clip_ = 0;
-}
-
-void Raster::FillBox(const Pen& pen, const hpgl::Box& box) {
-  NewPath(pen);
-  clips_.push_back(Within(SamplesOf(box), clips_[clip_]));
-  const auto clip = static_cast<std::uint32_t>(clips_.size() - 1);
-  Add({{0, 0}, {0, 0}, -1, static_cast<std::uint32_t>(paths_.size() - 1), clip, false}, clips_[clip]);
+void Raster::Draw(const hpgl::Page& page, const Pens& pens) {
+  const std::vector<MarkPart> marks = MarkParts(page);
+  const auto count = static_cast<unsigned>(marks.size());
+  const std::size_t first = parts_.size();
+  parts_.resize(first + count, ShapeRecorder(picture_.width, picture_.height, scale_));
+  continued_.resize(first + count);
+  EachOnThreads(count, ThreadsFor(count, 2), [&](unsigned k) {
+    ShapeRecorder& part = parts_[first + k];
+    part.Expect(marks[k].work);
+    continued_[first + k] = DrawMarks(part, page, pens, marks[k].first, marks[k].end);
+  });
 }
 
 // A tile while it is drawn: its pixels, and the samples of it that the
@@ -520,52 +390,94 @@ const TiledPicture& Raster::Picture() {
   // the tiles share nothing but what they read: a few threads take them in
   // turn, the busiest first, so that no thread is left with a heavy tile
   // when the others are done
-  const std::vector<std::uint32_t> order = BusiestFirst();
+  const Reaching reaching = ShapesOfTiles();
+  const std::vector<std::uint32_t> order = BusiestFirst(reaching);
   std::atomic<std::size_t> next{0};
-  OnThreads(ThreadsFor(shapes_.size(), kFewShapes), [&](unsigned) {
+  OnThreads(ThreadsFor(reaching.part_start.back(), kFewShapes), [&](unsigned) {
     const auto work = std::make_unique<TileWork>();
-    for (std::size_t k; (k = next++) < order.size();) DrawTile(static_cast<int>(order[k]), *work);
+    for (std::size_t k; (k = next++) < order.size();) DrawTile(static_cast<int>(order[k]), reaching, *work);
   });
+  // what is drawn next goes on where the last part left off
+  ShapeRecorder last = std::move(parts_.back());
+  last.ClearShapes();
+  parts_.assign(1, std::move(last));
+  continued_.assign(1, 0);
   return picture_;
 }
 
-// The tiles with shapes left to draw, those with the most first.
-std::vector<std::uint32_t> Raster::BusiestFirst() const {
+// The shapes sorted to the tiles they reach, in their order within each.
+Raster::Reaching Raster::ShapesOfTiles() const {
+  Reaching reaching;
+  std::size_t shapes = 0, paths = 0;
+  for (std::size_t k = 0; k < parts_.size(); ++k) {
+    // a first path that goes on is the last path of the parts before
+    paths -= continued_[k] != 0 && paths > 0 ? 1 : 0;
+    reaching.part_start.push_back(static_cast<std::uint32_t>(shapes));
+    reaching.path_base.push_back(static_cast<std::uint32_t>(paths));
+    shapes += parts_[k].shapes().size();
+    paths += parts_[k].paths();
+  }
+  if (shapes > std::numeric_limits<std::uint32_t>::max() || paths > std::numeric_limits<std::uint32_t>::max())
+    throw std::bad_alloc();
+  reaching.part_start.push_back(static_cast<std::uint32_t>(shapes));
+  const auto across = static_cast<std::size_t>(picture_.tiles_across);
+  auto each_tile = [&](const Shape& s, const auto& take) {
+    for (std::size_t ty = s.first_row; ty <= s.last_row; ++ty)
+      for (std::size_t tx = s.first_column; tx <= s.last_column; ++tx) take(ty * across + tx);
+  };
+  std::vector<std::uint32_t>& start = reaching.start;
+  start.assign(picture_.tiles.size() + 1, 0);
+  for (const ShapeRecorder& part : parts_)
+    for (const Shape& s : part.shapes()) each_tile(s, [&](std::size_t tile) { ++start[tile + 1]; });
+  for (std::size_t tile = 0; tile < picture_.tiles.size(); ++tile) start[tile + 1] += start[tile];
+  reaching.shapes.resize(start.back());
+  std::vector<std::uint32_t> at(start.begin(), start.end() - 1);
+  std::uint32_t number = 0;
+  for (const ShapeRecorder& part : parts_)
+    for (const Shape& s : part.shapes()) {
+      each_tile(s, [&](std::size_t tile) { reaching.shapes[at[tile]++] = number; });
+      ++number;
+    }
+  return reaching;
+}
+
+// The tiles that shapes reach, those with the most first.
+std::vector<std::uint32_t> Raster::BusiestFirst(const Reaching& reaching) const {
+  auto count = [&](std::uint32_t tile) { return reaching.start[tile + 1] - reaching.start[tile]; };
   std::vector<std::uint32_t> order;
-  for (std::size_t tile = 0; tile < reaching_.size(); ++tile)
-    if (drawn_[tile] < static_cast<int>(reaching_[tile].size())) order.push_back(static_cast<std::uint32_t>(tile));
-  std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
-    return reaching_[a].size() - static_cast<std::size_t>(drawn_[a]) >
-           reaching_[b].size() - static_cast<std::size_t>(drawn_[b]);
-  });
+  for (std::uint32_t tile = 0; tile + 1 < reaching.start.size(); ++tile)
+    if (count(tile) > 0) order.push_back(tile);
+  std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) { return count(a) > count(b); });
   return order;
 }
 
-// The shapes of the tile not yet drawn, in their order, each path's
-// samples gathered before its colour is laid.
-void Raster::DrawTile(int tile, TileWork& work) {
-  const auto& list = reaching_[static_cast<std::size_t>(tile)];
-  // counted here and stored once: the neighbouring tiles' counts are
-  // other threads'
-  int drawn = drawn_[static_cast<std::size_t>(tile)];
-  if (drawn == static_cast<int>(list.size())) return;
+// The shapes reaching the tile, in their order, each path's samples
+// gathered before its colour is laid.
+void Raster::DrawTile(int tile, const Reaching& reaching, TileWork& work) {
+  const std::uint32_t* number = reaching.shapes.data() + reaching.start[static_cast<std::size_t>(tile)];
+  const std::uint32_t* const end = reaching.shapes.data() + reaching.start[static_cast<std::size_t>(tile) + 1];
   const int left = tile % picture_.tiles_across * kTile, top = tile / picture_.tiles_across * kTile;
   const SampleBox samples{left * kSamples, top * kSamples, (left + kTile) * kSamples - 1,
                           (top + kTile) * kSamples - 1};
   Tile& pixels = picture_.tiles[static_cast<std::size_t>(tile)];
   work.Load(pixels, left, top);
-  std::uint32_t path = shapes_[list[static_cast<std::size_t>(drawn)]].path;
-  for (; drawn < static_cast<int>(list.size()); ++drawn) {
-    const Shape& s = shapes_[list[static_cast<std::size_t>(drawn)]];
-    if (s.path != path) {
-      work.Lay(paths_[path]);
-      path = s.path;
+  // the numbers go up: the part of each follows from the one before
+  std::size_t k = 0;
+  std::uint32_t path = 0, colour = 0;
+  for (const std::uint32_t* first = number; number != end; ++number) {
+    while (*number >= reaching.part_start[k + 1]) ++k;
+    const ShapeRecorder& part = parts_[k];
+    const Shape& s = part.shapes()[*number - reaching.part_start[k]];
+    const std::uint32_t of = reaching.path_base[k] + s.path;
+    if (of != path || number == first) {
+      if (number != first) work.Lay(colour);
+      path = of;
+      colour = part.colours()[s.path];
     }
-    Cover(s, Within(samples, clips_[s.clip]), work);
+    Cover(s, Within(samples, part.clips()[s.clip]), work);
   }
-  work.Lay(paths_[path]);
+  work.Lay(colour);
   work.Store(pixels);
-  drawn_[static_cast<std::size_t>(tile)] = drawn;
 }
 
 // The samples of the shape within `bounds`: a filled box, or those within

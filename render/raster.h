@@ -14,14 +14,13 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 #include "render/canvas.h"
+#include "render/shapes.h"
 
 namespace qx::render {
 
-inline constexpr int kTile = 64;  // a tile's pixels each way
 inline constexpr std::uint32_t kPaper = 0xffffff;
 
 // A tile of a picture, kTile x kTile pixels row by row (those past the
@@ -59,66 +58,45 @@ class Raster : public Canvas {
   // the first pixel, `scale` pixels per plotter unit.
   Raster(int width, int height, double scale);
 
-  void BeginPath(const Pen& pen, const hpgl::Dashes* dashes) override;
-  void MoveTo(hpgl::Point p) override;
-  void LineTo(hpgl::Point p) override;
+  void BeginPath(const Pen& pen, const hpgl::Dashes* dashes) override { parts_.back().BeginPath(pen, dashes); }
+  void MoveTo(hpgl::Point p) override { parts_.back().MoveTo(p); }
+  void LineTo(hpgl::Point p) override { parts_.back().LineTo(p); }
   void StrokePath() override {}
-  void BeginClip(const hpgl::Box& box) override;
-  void EndClip() override;
-  void FillBox(const Pen& pen, const hpgl::Box& box) override;
+  void BeginClip(const hpgl::Box& box) override { parts_.back().BeginClip(box); }
+  void EndClip() override { parts_.back().EndClip(); }
+  void FillBox(const Pen& pen, const hpgl::Box& box) override { parts_.back().FillBox(pen, box); }
+
+  // The page's marks, as DrawMarks draws them; a busy page's in parts at
+  // once.
+  void Draw(const hpgl::Page& page, const Pens& pens);
 
   // The picture of everything drawn so far.
   const TiledPicture& Picture();
 
  private:
-  struct Pixel {
-    double x, y;
-  };
-  // Samples by column and row (four a pixel), both ends included.
-  struct SampleBox {
-    int left, top, right, bottom;
-  };
-  // One segment of a path with the pen's reach about it, or (radius < 0)
-  // a filled box: the samples of its window.
-  struct Shape {
-    Pixel a, b;
-    double radius;
-    std::uint32_t path;  // its index in paths_
-    std::uint32_t clip;  // its index in clips_
-    bool joined;         // begins where the one before it in its path ended
-  };
   // A tile's pixels and the samples of it a path covers, while it is drawn.
   class TileWork;
+  // The shapes reaching each tile, in their order, numbered through the
+  // parts one after the other.
+  struct Reaching {
+    std::vector<std::uint32_t> start;       // each tile's first in `shapes`, and the end
+    std::vector<std::uint32_t> shapes;      // their numbers
+    std::vector<std::uint32_t> part_start;  // each part's first number, and the end
+    std::vector<std::uint32_t> path_base;   // a part's path p is path_base + p of them all
+  };
 
-  Pixel ToPixel(hpgl::Point p) const;
-  SampleBox SamplesOf(const hpgl::Box& box) const;
-  SampleBox Within(const SampleBox& a, const SampleBox& b) const;
-  void NewPath(const Pen& pen);
-  void Segment(Pixel a, Pixel b);
-  void Add(const Shape& shape, const SampleBox& reach);
-  void RestartDashes();
-  void NextDash();
-  void DashedLine(Pixel a, Pixel b);
-  std::vector<std::uint32_t> BusiestFirst() const;
-  void DrawTile(int tile, TileWork& work);
+  Reaching ShapesOfTiles() const;
+  std::vector<std::uint32_t> BusiestFirst(const Reaching& reaching) const;
+  void DrawTile(int tile, const Reaching& reaching, TileWork& work);
   void Cover(const Shape& s, const SampleBox& in, TileWork& work) const;
 
   double scale_;
   TiledPicture picture_;
-  std::vector<Shape> shapes_;
-  std::vector<std::vector<std::uint32_t>> reaching_;  // the shapes reaching each tile
-  std::vector<int> drawn_;                         // how many of them are drawn
-  std::vector<std::uint32_t> paths_{0};            // each path's colour, from 1
-  std::vector<SampleBox> clips_;                   // 0: the whole picture
-  std::uint32_t clip_ = 0;
-  double radius_ = 0;                              // half the pen's width, pixels
-  Pixel at_{0, 0};                                 // the end of the path so far
-  std::optional<Pixel> end_;                       // of the last segment, while the path goes on
-  // The dashes in pixels, and where the line is in them.
-  std::vector<double> dashes_;
-  double dash_offset_ = 0;
-  std::size_t dash_ = 0;
-  double dash_left_ = 0;
+  // What is drawn and not yet in the picture: the shapes of a page's
+  // parts in their order, the canvas's own lines going to the last, and
+  // whether each part's first path goes on with the path before it.
+  std::vector<ShapeRecorder> parts_;
+  std::vector<char> continued_{0};
 };
 
 }  // namespace qx::render

@@ -20,6 +20,13 @@ using hpgl::Point;
 
 constexpr double kScale = 0.5;  // pixels per plotter unit
 
+std::vector<std::uint32_t> PixelsOf(const TiledPicture& view) {
+  std::vector<std::uint32_t> pixels;
+  for (int y = 0; y < view.height; ++y)
+    for (int x = 0; x < view.width; ++x) pixels.push_back(view.At(x, y));
+  return pixels;
+}
+
 // The picture of one path through the points, with pen 1 of the carousel.
 std::vector<std::uint32_t> PathPicture(const std::vector<std::vector<Point>>& lines,
                                        const hpgl::Dashes* dashes = nullptr) {
@@ -30,11 +37,7 @@ std::vector<std::uint32_t> PathPicture(const std::vector<std::vector<Point>>& li
     for (const Point& p : line) raster.LineTo(p);
   }
   raster.StrokePath();
-  const TiledPicture& view = raster.Picture();
-  std::vector<std::uint32_t> pixels;
-  for (int y = 0; y < view.height; ++y)
-    for (int x = 0; x < view.width; ++x) pixels.push_back(view.At(x, y));
-  return pixels;
+  return PixelsOf(raster.Picture());
 }
 
 // Points on the sheet by their pixel.
@@ -57,6 +60,34 @@ TEST(RasterTest, DashesBeginAnewOnEachLineOfAPath) {
   EXPECT_NE(both[20 * 200 + 15], 0xffffffu);
   EXPECT_EQ(both[20 * 200 + 30], 0xffffffu);
   EXPECT_NE(both[20 * 200 + 45], 0xffffffu);
+}
+
+TEST(RasterTest, APageDrawnInPartsIsDrawnAsWhole) {
+  // runs of strokes of one ink over the same line, enough for several
+  // parts, whose seams fall inside the runs; labels of the same pen go on
+  // with a run's path, fills and other inks end it
+  const hpgl::Dashes dashes{{40, 40}, 20};
+  hpgl::Page page;
+  for (int k = 0; k < 6000; ++k) {
+    const int run = k / 1000;
+    hpgl::Stroke stroke{run % 3 == 2 ? 2 : 1, {}, {At(20, 30.3 + run), At(180, 70.6 - run)}};
+    if (run % 2 == 1) stroke.style.dashes = dashes;
+    page.marks.emplace_back(stroke);
+    if (k % 700 == 0) page.marks.emplace_back(hpgl::Label{1, {-1e4, -1e4, 1e5, 1e5}, At(60, 50), {1, 0}, 40, 60, 0, "QX"});
+    if (k % 1500 == 10) page.marks.emplace_back(hpgl::Fill{3, {At(150, 90).x, At(150, 90).y, At(160, 80).x, At(160, 80).y}});
+  }
+  Raster whole(200, 100, kScale), in_parts(200, 100, kScale);
+  DrawMarks(whole, page, Pens());
+  in_parts.Draw(page, Pens());
+  EXPECT_EQ(PixelsOf(in_parts.Picture()), PixelsOf(whole.Picture()));
+  // one line drawn over and over in one path, in parts, is inked once
+  hpgl::Page once, again;
+  once.marks.emplace_back(hpgl::Stroke{1, {}, {At(20, 30.3), At(180, 70.6)}});
+  again.marks.assign(3000, once.marks[0]);
+  Raster one(200, 100, kScale), over(200, 100, kScale);
+  one.Draw(once, Pens());
+  over.Draw(again, Pens());
+  EXPECT_EQ(PixelsOf(over.Picture()), PixelsOf(one.Picture()));
 }
 
 TEST(RasterTest, ALineOfNoLengthIsADot) {
