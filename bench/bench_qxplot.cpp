@@ -151,7 +151,7 @@ void BM_PngOf(benchmark::State& state) {
   raster.Draw(drawing.pages[0], {});
   const auto& picture = raster.Picture();
   const UserTime user(RUSAGE_SELF);
-  for (auto _ : state) benchmark::DoNotOptimize(qx::render::PngOf(picture).size());
+  for (auto _ : state) benchmark::DoNotOptimize(qx::render::PngOf(picture, raster.workers()).size());
   user.Report(state);
 }
 BENCHMARK(BM_PngOf)->ArgName("page")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
@@ -173,7 +173,7 @@ void BM_PngSteps(benchmark::State& state) {
     const Clock::time_point marks_end = Clock::now();
     const auto& picture = raster.Picture();
     const Clock::time_point tiles_end = Clock::now();
-    benchmark::DoNotOptimize(qx::render::PngOf(picture).size());
+    benchmark::DoNotOptimize(qx::render::PngOf(picture, raster.workers()).size());
     const Clock::time_point end = Clock::now();
     read += ms(start, read_end);
     marks += ms(read_end, marks_end);

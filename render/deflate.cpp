@@ -261,13 +261,13 @@ std::string DeflatePart(const unsigned char* data, std::size_t size, bool last) 
 // is the same however many threads code them; bytes_of(begin, end, made)
 // gives the part's bytes, made into `made` where they are not at hand.
 template <typename BytesOf>
-std::string InParts(std::size_t size, const BytesOf& bytes_of) {
+std::string InParts(std::size_t size, const BytesOf& bytes_of, Workers& workers) {
   const unsigned parts = size < kFewBytes ? 1 : static_cast<unsigned>(std::min<std::size_t>(size / kPartBytes, kMostParts));
   auto begin = [&](unsigned k) { return size / parts * k; };
   auto end = [&](unsigned k) { return k + 1 == parts ? size : begin(k + 1); };
   std::vector<std::string> coded(parts);
   std::vector<uLong> sums(parts);
-  EachOnThreads(parts, ThreadsFor(size, kFewBytes), [&](unsigned k) {
+  EachOnThreads(workers, parts, ThreadsFor(size, kFewBytes), [&](unsigned k) {
     std::vector<unsigned char> made;
     const unsigned char* bytes = bytes_of(begin(k), end(k), made);
     coded[k] = DeflatePart(bytes, end(k) - begin(k), k + 1 == parts);
@@ -289,15 +289,20 @@ std::string InParts(std::size_t size, const BytesOf& bytes_of) {
 }  // namespace
 
 std::string RunDeflate(const unsigned char* bytes, std::size_t size) {
-  return InParts(size, [&](std::size_t begin, std::size_t, std::vector<unsigned char>&) { return bytes + begin; });
+  Workers workers;
+  return InParts(
+      size, [&](std::size_t begin, std::size_t, std::vector<unsigned char>&) { return bytes + begin; }, workers);
 }
 
-std::string RunDeflate(std::size_t size, const MakeBytes& make) {
-  return InParts(size, [&](std::size_t begin, std::size_t end, std::vector<unsigned char>& made) {
-    made.resize(end - begin);
-    make(begin, end, made.data());
-    return static_cast<const unsigned char*>(made.data());
-  });
+std::string RunDeflate(std::size_t size, const MakeBytes& make, Workers& workers) {
+  return InParts(
+      size,
+      [&](std::size_t begin, std::size_t end, std::vector<unsigned char>& made) {
+        made.resize(end - begin);
+        make(begin, end, made.data());
+        return static_cast<const unsigned char*>(made.data());
+      },
+      workers);
 }
 
 }  // namespace qx::render

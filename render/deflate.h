@@ -10,6 +10,8 @@
 #include <functional>
 #include <string>
 
+#include "render/parallel.h"
+
 namespace qx::render {
 
 // The zlib stream (RFC 1950, its blocks as RFC 1951 has them) of the bytes.
@@ -19,8 +21,8 @@ std::string RunDeflate(const unsigned char* bytes, std::size_t size);
 using MakeBytes = std::function<void(std::size_t begin, std::size_t end, unsigned char* out)>;
 
 // The same stream of `size` bytes that `make` writes part by part, each
-// part made by the thread that codes it, so that the whole input is never
-// held at once.
-std::string RunDeflate(std::size_t size, const MakeBytes& make);
+// part made by the thread of the workers that codes it, so that the whole
+// input is never held at once.
+std::string RunDeflate(std::size_t size, const MakeBytes& make, Workers& workers);
 
 }  // namespace qx::render

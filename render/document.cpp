@@ -63,7 +63,7 @@ std::string PngBytes(const hpgl::Page& page, const RenderOptions& options) {
   try {
     Raster raster(size.width, size.height, PixelsPerUnit(options.dpi));
     raster.Draw(page, options.pens);
-    return PngOf(raster.Picture());
+    return PngOf(raster.Picture(), raster.workers());
   } catch (const std::bad_alloc&) {
     return "";
   }

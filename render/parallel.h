@@ -5,9 +5,10 @@
 #include <sched.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstddef>
-#include <exception>
-#include <system_error>
+#include <functional>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -32,43 +33,58 @@ inline unsigned ThreadsFor(std::size_t size, std::size_t least) {
   return std::clamp(UsableProcessors(), 1u, 8u);
 }
 
-// Runs work(k) for k from 0 to count - 1, each on a thread of its own
-// (the first on this one), and waits for all; what one of them threw
-// (memory running out) is thrown here once all have ended.
+// Threads kept for the jobs of one picture, started when a job first
+// needs them and ended with the object: starting threads costs more than
+// handing them a job, the more so on a virtual machine.
+class Workers {
+ public:
+  Workers() = default;
+  Workers(const Workers&) = delete;
+  Workers& operator=(const Workers&) = delete;
+  ~Workers();
+
+  // Runs job(k) for k from 0 to count - 1, each on a thread of its own
+  // (the first on this one, and those no thread could be started for),
+  // and waits for all; what one of them threw (memory running out) is
+  // thrown here once all have ended.
+  void Run(unsigned count, const std::function<void(unsigned)>& job);
+
+ private:
+  unsigned Start(unsigned wanted);
+  void Serve(unsigned index, unsigned seen);
+
+  std::mutex mutex_;
+  std::condition_variable go_, done_;
+  const std::function<void(unsigned)>* job_ = nullptr;
+  unsigned helping_ = 0;  // the threads the job has, from 1
+  unsigned left_ = 0;     // of them still at it
+  unsigned round_ = 0;    // of jobs handed out
+  bool stopping_ = false;
+  std::vector<std::thread> threads_;
+};
+
+// Runs work(k) for k from 0 to count - 1 on threads of their own, as
+// Workers::Run does, the threads started for this job alone.
 template <typename Work>
 void OnThreads(unsigned count, const Work& work) {
-  std::vector<std::exception_ptr> failed(count);
-  auto run = [&](unsigned k) {
-    try {
-      work(k);
-    } catch (...) {
-      failed[k] = std::current_exception();
-    }
-  };
-  std::vector<std::thread> threads;
-  threads.reserve(count);
-  unsigned started = 1;
-  try {
-    for (; started < count; ++started) threads.emplace_back(run, started);
-  } catch (const std::system_error&) {
-    // no more threads to be had: this one does the rest
-  }
-  for (unsigned k = started; k < count; ++k) run(k);
-  run(0u);
-  for (std::thread& t : threads) t.join();
-  for (const std::exception_ptr& e : failed)
-    if (e) std::rethrow_exception(e);
+  Workers workers;
+  workers.Run(count, work);
 }
 
 // Runs work(k) for k from 0 to count - 1 on `threads` threads, each
 // taking every threads-th k: a job cut in parts of its own, whose result
 // must not depend on how many threads there were.
 template <typename Work>
-void EachOnThreads(unsigned count, unsigned threads, const Work& work) {
+void EachOnThreads(Workers& workers, unsigned count, unsigned threads, const Work& work) {
   threads = std::clamp(threads, 1u, std::max(count, 1u));
-  OnThreads(threads, [&](unsigned t) {
+  workers.Run(threads, [&](unsigned t) {
     for (unsigned k = t; k < count; k += threads) work(k);
   });
+}
+template <typename Work>
+void EachOnThreads(unsigned count, unsigned threads, const Work& work) {
+  Workers workers;
+  EachOnThreads(workers, count, threads, work);
 }
 
 }  // namespace qx::render

@@ -74,16 +74,17 @@ void RowBytes(std::size_t row_bytes, const Row& row, std::size_t begin, std::siz
 // The zlib stream of the picture's rows, `per_pixel` bytes a pixel, each
 // part of it made where it is deflated.
 template <typename Row>
-std::string DeflatedRows(const TiledPicture& picture, int per_pixel, const Row& row) {
+std::string DeflatedRows(Workers& workers, const TiledPicture& picture, int per_pixel, const Row& row) {
   const auto row_bytes = static_cast<std::size_t>(per_pixel * picture.width + 1);
   return RunDeflate(row_bytes * static_cast<std::size_t>(picture.height),
                     [&](std::size_t begin, std::size_t end, unsigned char* out) {
                       RowBytes(row_bytes, row, begin, end, out);
-                    });
+                    },
+                    workers);
 }
 
-std::string IndexedPixels(const TiledPicture& picture, const Indexed& indexed) {
-  return DeflatedRows(picture, 1, [&](int y, unsigned char* out) {
+std::string IndexedPixels(const TiledPicture& picture, const Indexed& indexed, Workers& workers) {
+  return DeflatedRows(workers, picture, 1, [&](int y, unsigned char* out) {
     const int ty = y / kTile, in_tile = y % kTile;
     *out++ = 0;
     for (int tx = 0; tx < picture.tiles_across; ++tx) {
@@ -104,8 +105,8 @@ std::string IndexedPixels(const TiledPicture& picture, const Indexed& indexed) {
   });
 }
 
-std::string RgbPixels(const TiledPicture& picture) {
-  return DeflatedRows(picture, 3, [&](int y, unsigned char* out) {
+std::string RgbPixels(const TiledPicture& picture, Workers& workers) {
+  return DeflatedRows(workers, picture, 3, [&](int y, unsigned char* out) {
     const int ty = y / kTile, in_tile = y % kTile;
     *out++ = 0;
     for (int tx = 0; tx < picture.tiles_across; ++tx) {
@@ -135,10 +136,10 @@ void Chunk(std::string& out, const char* type, const std::string& data) {
 
 }  // namespace
 
-std::string PngOf(const TiledPicture& picture) {
+std::string PngOf(const TiledPicture& picture, Workers& workers) {
   Indexed indexed;
   const bool fits = IndexTiles(picture, indexed);
-  const std::string pixels = fits ? IndexedPixels(picture, indexed) : RgbPixels(picture);
+  const std::string pixels = fits ? IndexedPixels(picture, indexed, workers) : RgbPixels(picture, workers);
 
   std::string header;
   Put32(header, static_cast<std::uint32_t>(picture.width));

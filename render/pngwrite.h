@@ -12,7 +12,8 @@
 namespace qx::render {
 
 // The bytes of a PNG of the picture: 8-bit indexed when it holds at most
-// 256 colours, else 8-bit RGB.
-std::string PngOf(const TiledPicture& picture);
+// 256 colours, else 8-bit RGB; a big one deflated in parts on the
+// workers.
+std::string PngOf(const TiledPicture& picture, Workers& workers);
 
 }  // namespace qx::render

@@ -12,7 +12,6 @@
 #include <variant>
 
 #include "render/palette.h"
-#include "render/parallel.h"
 
 namespace qx::render {
 namespace {
@@ -192,10 +191,11 @@ void Raster::Draw(const hpgl::Page& page, const Pens& pens) {
   const std::size_t first = parts_.size();
   parts_.resize(first + count, ShapeRecorder(picture_.width, picture_.height, scale_));
   continued_.resize(first + count);
-  EachOnThreads(count, ThreadsFor(count, 2), [&](unsigned k) {
+  EachOnThreads(workers_, count, ThreadsFor(count, 2), [&](unsigned k) {
     ShapeRecorder& part = parts_[first + k];
     part.Expect(marks[k].work);
     continued_[first + k] = DrawMarks(part, page, pens, marks[k].first, marks[k].end);
+    part.SortToTiles();
   });
 }
 
@@ -387,15 +387,17 @@ class Raster::TileWork {
 };
 
 const TiledPicture& Raster::Picture() {
+  for (ShapeRecorder& part : parts_) part.SortToTiles();
+  const std::vector<std::uint32_t> path_base = PathBases();
   // the tiles share nothing but what they read: a few threads take them in
   // turn, the busiest first, so that no thread is left with a heavy tile
   // when the others are done
-  const Reaching reaching = ShapesOfTiles();
-  const std::vector<std::uint32_t> order = BusiestFirst(reaching);
+  std::size_t shapes = 0;
+  const std::vector<std::uint32_t> order = BusiestFirst(shapes);
   std::atomic<std::size_t> next{0};
-  OnThreads(ThreadsFor(reaching.part_start.back(), kFewShapes), [&](unsigned) {
+  workers_.Run(ThreadsFor(shapes, kFewShapes), [&](unsigned) {
     const auto work = std::make_unique<TileWork>();
-    for (std::size_t k; (k = next++) < order.size();) DrawTile(static_cast<int>(order[k]), reaching, *work);
+    for (std::size_t k; (k = next++) < order.size();) DrawTile(static_cast<int>(order[k]), path_base, *work);
   });
   // what is drawn next goes on where the last part left off
   ShapeRecorder last = std::move(parts_.back());
@@ -405,76 +407,59 @@ const TiledPicture& Raster::Picture() {
   return picture_;
 }
 
-// The shapes sorted to the tiles they reach, in their order within each.
-Raster::Reaching Raster::ShapesOfTiles() const {
-  Reaching reaching;
-  std::size_t shapes = 0, paths = 0;
+// Each part's paths are numbered from 1: a part's path p is path_base + p
+// of the page's, the first path of a part that goes on being the last of
+// the parts before.
+std::vector<std::uint32_t> Raster::PathBases() const {
+  std::vector<std::uint32_t> path_base;
+  std::size_t paths = 0;
   for (std::size_t k = 0; k < parts_.size(); ++k) {
-    // a first path that goes on is the last path of the parts before
     paths -= continued_[k] != 0 && paths > 0 ? 1 : 0;
-    reaching.part_start.push_back(static_cast<std::uint32_t>(shapes));
-    reaching.path_base.push_back(static_cast<std::uint32_t>(paths));
-    shapes += parts_[k].shapes().size();
+    path_base.push_back(static_cast<std::uint32_t>(paths));
     paths += parts_[k].paths();
+    if (paths > std::numeric_limits<std::uint32_t>::max()) throw std::bad_alloc();
   }
-  if (shapes > std::numeric_limits<std::uint32_t>::max() || paths > std::numeric_limits<std::uint32_t>::max())
-    throw std::bad_alloc();
-  reaching.part_start.push_back(static_cast<std::uint32_t>(shapes));
-  const auto across = static_cast<std::size_t>(picture_.tiles_across);
-  auto each_tile = [&](const Shape& s, const auto& take) {
-    for (std::size_t ty = s.first_row; ty <= s.last_row; ++ty)
-      for (std::size_t tx = s.first_column; tx <= s.last_column; ++tx) take(ty * across + tx);
-  };
-  std::vector<std::uint32_t>& start = reaching.start;
-  start.assign(picture_.tiles.size() + 1, 0);
-  for (const ShapeRecorder& part : parts_)
-    for (const Shape& s : part.shapes()) each_tile(s, [&](std::size_t tile) { ++start[tile + 1]; });
-  for (std::size_t tile = 0; tile < picture_.tiles.size(); ++tile) start[tile + 1] += start[tile];
-  reaching.shapes.resize(start.back());
-  std::vector<std::uint32_t> at(start.begin(), start.end() - 1);
-  std::uint32_t number = 0;
-  for (const ShapeRecorder& part : parts_)
-    for (const Shape& s : part.shapes()) {
-      each_tile(s, [&](std::size_t tile) { reaching.shapes[at[tile]++] = number; });
-      ++number;
-    }
-  return reaching;
+  return path_base;
 }
 
-// The tiles that shapes reach, those with the most first.
-std::vector<std::uint32_t> Raster::BusiestFirst(const Reaching& reaching) const {
-  auto count = [&](std::uint32_t tile) { return reaching.start[tile + 1] - reaching.start[tile]; };
+// The tiles that shapes reach, those with the most first, and how many
+// shapes there are.
+std::vector<std::uint32_t> Raster::BusiestFirst(std::size_t& shapes) const {
+  std::vector<std::size_t> count(picture_.tiles.size());
+  for (const ShapeRecorder& part : parts_) {
+    shapes += part.shapes().size();
+    for (std::size_t tile = 0; tile < count.size(); ++tile) count[tile] += part.ShapesOfTile(tile).size();
+  }
   std::vector<std::uint32_t> order;
-  for (std::uint32_t tile = 0; tile + 1 < reaching.start.size(); ++tile)
-    if (count(tile) > 0) order.push_back(tile);
-  std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) { return count(a) > count(b); });
+  for (std::size_t tile = 0; tile < count.size(); ++tile)
+    if (count[tile] > 0) order.push_back(static_cast<std::uint32_t>(tile));
+  std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) { return count[a] > count[b]; });
   return order;
 }
 
-// The shapes reaching the tile, in their order, each path's samples
-// gathered before its colour is laid.
-void Raster::DrawTile(int tile, const Reaching& reaching, TileWork& work) {
-  const std::uint32_t* number = reaching.shapes.data() + reaching.start[static_cast<std::size_t>(tile)];
-  const std::uint32_t* const end = reaching.shapes.data() + reaching.start[static_cast<std::size_t>(tile) + 1];
+// The shapes reaching the tile, part by part in their order, each path's
+// samples gathered before its colour is laid.
+void Raster::DrawTile(int tile, const std::vector<std::uint32_t>& path_base, TileWork& work) {
   const int left = tile % picture_.tiles_across * kTile, top = tile / picture_.tiles_across * kTile;
   const SampleBox samples{left * kSamples, top * kSamples, (left + kTile) * kSamples - 1,
                           (top + kTile) * kSamples - 1};
   Tile& pixels = picture_.tiles[static_cast<std::size_t>(tile)];
   work.Load(pixels, left, top);
-  // the numbers go up: the part of each follows from the one before
-  std::size_t k = 0;
+  bool first = true;
   std::uint32_t path = 0, colour = 0;
-  for (const std::uint32_t* first = number; number != end; ++number) {
-    while (*number >= reaching.part_start[k + 1]) ++k;
+  for (std::size_t k = 0; k < parts_.size(); ++k) {
     const ShapeRecorder& part = parts_[k];
-    const Shape& s = part.shapes()[*number - reaching.part_start[k]];
-    const std::uint32_t of = reaching.path_base[k] + s.path;
-    if (of != path || number == first) {
-      if (number != first) work.Lay(colour);
-      path = of;
-      colour = part.colours()[s.path];
+    for (const std::uint32_t number : part.ShapesOfTile(static_cast<std::size_t>(tile))) {
+      const Shape& s = part.shapes()[number];
+      const std::uint32_t of = path_base[k] + s.path;
+      if (of != path || first) {
+        if (!first) work.Lay(colour);
+        first = false;
+        path = of;
+        colour = part.colours()[s.path];
+      }
+      Cover(s, Within(samples, part.clips()[s.clip]), work);
     }
-    Cover(s, Within(samples, part.clips()[s.clip]), work);
   }
   work.Lay(colour);
   work.Store(pixels);

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "render/canvas.h"
+#include "render/parallel.h"
 #include "render/shapes.h"
 
 namespace qx::render {
@@ -73,21 +74,15 @@ class Raster : public Canvas {
   // The picture of everything drawn so far.
   const TiledPicture& Picture();
 
+  // The threads the raster draws with, for the next steps of its picture.
+  Workers& workers() { return workers_; }
+
  private:
   // A tile's pixels and the samples of it a path covers, while it is drawn.
   class TileWork;
-  // The shapes reaching each tile, in their order, numbered through the
-  // parts one after the other.
-  struct Reaching {
-    std::vector<std::uint32_t> start;       // each tile's first in `shapes`, and the end
-    std::vector<std::uint32_t> shapes;      // their numbers
-    std::vector<std::uint32_t> part_start;  // each part's first number, and the end
-    std::vector<std::uint32_t> path_base;   // a part's path p is path_base + p of them all
-  };
-
-  Reaching ShapesOfTiles() const;
-  std::vector<std::uint32_t> BusiestFirst(const Reaching& reaching) const;
-  void DrawTile(int tile, const Reaching& reaching, TileWork& work);
+  std::vector<std::uint32_t> PathBases() const;
+  std::vector<std::uint32_t> BusiestFirst(std::size_t& shapes) const;
+  void DrawTile(int tile, const std::vector<std::uint32_t>& path_base, TileWork& work);
   void Cover(const Shape& s, const SampleBox& in, TileWork& work) const;
 
   double scale_;
@@ -97,6 +92,7 @@ class Raster : public Canvas {
   // whether each part's first path goes on with the path before it.
   std::vector<ShapeRecorder> parts_;
   std::vector<char> continued_{0};
+  Workers workers_;
 };
 
 }  // namespace qx::render

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <new>
 #include <utility>
 
 #include "platform/segmentclip.h"
@@ -169,6 +171,25 @@ void ShapeRecorder::FillBox(const Pen& pen, const hpgl::Box& box) {
   clips_.push_back(Within(SamplesOf(box), clips_[line_.clip]));
   const auto clip = static_cast<std::uint32_t>(clips_.size() - 1);
   Add({{0, 0}, {0, 0}, -1, static_cast<std::uint32_t>(colours_.size() - 1), clip, 0, 0, 0, 0, false}, clips_[clip]);
+}
+
+void ShapeRecorder::SortToTiles() {
+  const auto across = static_cast<std::size_t>((width_ + kTile - 1) / kTile);
+  const std::size_t tiles = across * static_cast<std::size_t>((height_ + kTile - 1) / kTile);
+  if (tile_start_.size() == tiles + 1 && sorted_ == shapes_.size()) return;
+  if (shapes_.size() > std::numeric_limits<std::uint32_t>::max()) throw std::bad_alloc();
+  auto each_tile = [&](const Shape& s, const auto& take) {
+    for (std::size_t ty = s.first_row; ty <= s.last_row; ++ty)
+      for (std::size_t tx = s.first_column; tx <= s.last_column; ++tx) take(ty * across + tx);
+  };
+  tile_start_.assign(tiles + 1, 0);
+  for (const Shape& s : shapes_) each_tile(s, [&](std::size_t tile) { ++tile_start_[tile + 1]; });
+  for (std::size_t tile = 0; tile < tiles; ++tile) tile_start_[tile + 1] += tile_start_[tile];
+  tile_shapes_.resize(tile_start_.back());
+  std::vector<std::size_t> at(tile_start_.begin(), tile_start_.end() - 1);
+  for (std::size_t i = 0; i < shapes_.size(); ++i)
+    each_tile(shapes_[i], [&](std::size_t tile) { tile_shapes_[at[tile]++] = static_cast<std::uint32_t>(i); });
+  sorted_ = shapes_.size();
 }
 
 }  // namespace qx::render

@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "render/canvas.h"
@@ -88,8 +89,21 @@ class ShapeRecorder : public Canvas {
   std::size_t paths() const { return colours_.size() - 1; }
   const std::vector<SampleBox>& clips() const { return clips_; }          // 0: the whole picture
 
+  // The shapes sorted to the tiles they reach, in their order within
+  // each, once they are all recorded (again only when more came since).
+  void SortToTiles();
+  // The numbers of the shapes reaching the tile, in their order, as
+  // sorted.
+  std::span<const std::uint32_t> ShapesOfTile(std::size_t tile) const {
+    return {tile_shapes_.data() + tile_start_[tile], tile_shapes_.data() + tile_start_[tile + 1]};
+  }
+
   // The shapes forgotten, once drawn; the paths and windows are kept.
-  void ClearShapes() { shapes_.clear(); }
+  void ClearShapes() {
+    shapes_.clear();
+    tile_start_.clear();
+    tile_shapes_.clear();
+  }
 
  private:
   // Where the lines are: what goes on from one mark to the next.
@@ -117,6 +131,11 @@ class ShapeRecorder : public Canvas {
   int width_, height_;
   double scale_;
   std::vector<Shape> shapes_;
+  // the shapes' numbers tile by tile, where each tile's begin (and the
+  // end), and how many shapes were sorted
+  std::vector<std::uint32_t> tile_shapes_;
+  std::vector<std::size_t> tile_start_;
+  std::size_t sorted_ = 0;
   std::vector<std::uint32_t> colours_{0};
   std::vector<SampleBox> clips_;
   LineState line_;

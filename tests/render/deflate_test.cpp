@@ -97,10 +97,15 @@ TEST(DeflateTest, ZlibReadsBackWhatWasDeflated) {
 }
 
 TEST(DeflateTest, BytesMadePartByPartGiveTheSameStream) {
+  Workers workers;
   for (const Bytes& bytes : {Page(300000), Page(3 << 20)}) {
-    const std::string stream = RunDeflate(bytes.size(), [&](std::size_t begin, std::size_t end, unsigned char* out) {
-      std::copy(bytes.begin() + static_cast<std::ptrdiff_t>(begin), bytes.begin() + static_cast<std::ptrdiff_t>(end), out);
-    });
+    const std::string stream = RunDeflate(
+        bytes.size(),
+        [&](std::size_t begin, std::size_t end, unsigned char* out) {
+          std::copy(bytes.begin() + static_cast<std::ptrdiff_t>(begin),
+                    bytes.begin() + static_cast<std::ptrdiff_t>(end), out);
+        },
+        workers);
     EXPECT_EQ(stream, RunDeflate(bytes.data(), bytes.size())) << bytes.size();
   }
 }
