@@ -66,11 +66,25 @@ class Capsule {
   // lo to hi, or lo infinite and hi its negative. Without a branch, so
   // that the rows are worked out side by side.
   void Rows(int first_row, int count, double* lo, double* hi) const {
+    // a disc left to the segment before misses every row
+    if (joined_)
+      Rows<false>(first_row, count, lo, hi);
+    else
+      Rows<true>(first_row, count, lo, hi);
+  }
+
+ private:
+  struct Centre {
+    double x, y;
+  };
+
+  template <bool kDiscAtA>
+  void Rows(int first_row, int count, double* lo, double* hi) const {
     const Slab along = along_, across = across_;
     const Centre a = a_, b = b_;
-    // no band without a line; a disc left to the segment before misses every row
+    // no band without a line
     const bool line = line_;
-    const double a_r2 = joined_ ? -1 : r_ * r_, b_r2 = r_ * r_;
+    const double r2 = r_ * r_;
     for (int j = 0; j < count; ++j) {
       const double y = SampleAt(first_row + j), w = y - a.y;
       const double band_lo = a.x + Larger(along.lo + along.k * w, across.lo + across.k * w);
@@ -79,17 +93,12 @@ class Capsule {
       const bool band = line & (w >= along.w_lo) & (w <= along.w_hi) & (w >= across.w_lo) & (w <= across.w_hi) &
                         (band_lo <= band_hi);
       double l = band ? band_lo : kNone, h = band ? band_hi : -kNone;
-      Disc(b, b_r2, y, l, h);
-      Disc(a, a_r2, y, l, h);
+      Disc(b, r2, y, l, h);
+      if constexpr (kDiscAtA) Disc(a, r2, y, l, h);
       lo[j] = l;
       hi[j] = h;
     }
   }
-
- private:
-  struct Centre {
-    double x, y;
-  };
 
   // The span widened by where the row at y crosses the disc about c
   // (r2 the square of its radius).
@@ -216,14 +225,17 @@ class Raster::TileWork {
     NewMixes();
     own_.Clear();
     indexed_ = tile.pixels.empty();
+    held_.fill(0);
     if (!indexed_) {
       std::copy(tile.pixels.begin(), tile.pixels.end(), colours_);
     } else if (tile.Blank()) {
       own_.IndexOf(kPaper);
       std::fill(std::begin(indices_), std::end(indices_), std::uint8_t{0});
+      held_[0] = kPixels;
     } else {
       for (const std::uint32_t rgb : tile.colours) own_.IndexOf(rgb);
       std::copy(tile.indices.begin(), tile.indices.end(), indices_);
+      for (const std::uint8_t index : indices_) ++held_[index];
     }
   }
 
@@ -320,9 +332,12 @@ class Raster::TileWork {
 
   void LayOn(int at, unsigned samples) {
     if (indexed_) {
-      const int mixed = Mixed(indices_[at], samples);
+      const std::uint8_t under = indices_[at];
+      const int mixed = Mixed(under, samples);
       if (mixed >= 0) {
         indices_[at] = static_cast<std::uint8_t>(mixed);
+        --held_[under];
+        ++held_[static_cast<std::size_t>(mixed)];
         return;
       }
       ToColours();
@@ -356,21 +371,18 @@ class Raster::TileWork {
 
   // The colours no pixel holds any more (mixes drawn over) taken out.
   void DropUnheld() {
-    // marked without a test, which a page's many colour changes would
-    // make a guess
-    std::array<bool, Palette::kMost> held{};
-    for (const std::uint8_t index : indices_) held[index] = true;
     const auto count = static_cast<std::ptrdiff_t>(own_.colours().size());
-    if (std::all_of(held.begin(), held.begin() + count, [](bool h) { return h; })) return;
+    if (std::all_of(held_.begin(), held_.begin() + count, [](int pixels) { return pixels > 0; })) return;
     const std::vector<std::uint32_t> colours = own_.colours();
     std::array<std::uint8_t, Palette::kMost> renumbered{};
     own_.Clear();
     for (std::size_t i = 0; i < colours.size(); ++i)
-      if (held[i]) renumbered[i] = static_cast<std::uint8_t>(own_.IndexOf(colours[i]));
+      if (held_[i] > 0) renumbered[i] = static_cast<std::uint8_t>(own_.IndexOf(colours[i]));
     for (std::uint8_t& index : indices_) index = renumbered[index];
   }
 
   std::uint8_t indices_[kPixels] = {};
+  std::array<int, Palette::kMost> held_{};  // how many pixels hold each index
   std::uint32_t colours_[kPixels] = {};  // instead, past a palette
   bool indexed_ = true;
   Palette own_;
