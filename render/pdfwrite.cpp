@@ -5,20 +5,55 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 #include "render/canvas.h"
+#include "render/parallel.h"
 
 namespace qx::render {
 namespace {
+
+// Appends the whole number of units (below 2^52), the point `decimals`
+// digits from its right, without trailing zeros: the digits the decimals
+// of that number over the unit print, which stands far nearer to it than
+// half a unit.
+void Units(std::string& out, double units, int decimals, std::uint64_t unit) {
+  char text[32];
+  char* const end = text + sizeof text;
+  char* at = end;
+  auto digits = [&](std::uint64_t n, int least) {
+    for (; n != 0 || least > 0; n /= 10, --least) *--at = static_cast<char>('0' + n % 10);
+  };
+  const auto whole = static_cast<std::uint64_t>(std::fabs(units));
+  std::uint64_t fraction = whole % unit;
+  if (fraction != 0) {
+    int places = decimals;
+    for (; fraction % 10 == 0; fraction /= 10) --places;
+    digits(fraction, places);
+    *--at = '.';
+  }
+  digits(whole / unit, 1);
+  if (units < 0) *--at = '-';
+  out.append(at, end);
+  out += ' ';
+}
 
 // Appends v with at most `decimals` decimals, without trailing zeros:
 // two are a 400th of a millimetre in plotter units.
 void Number(std::string& out, double v, int decimals = 2) {
   constexpr double kUnits[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
-  const double unit = kUnits[std::clamp(decimals, 0, 8)];
-  const double rounded = std::isfinite(v) ? std::round(v * unit) / unit : 0;
+  decimals = std::clamp(decimals, 0, 8);
+  const double unit = kUnits[decimals];
+  const double units = std::isfinite(v) ? std::round(v * unit) : 0;
+  if (std::fabs(units) < 0x1p52) {
+    Units(out, units, decimals, static_cast<std::uint64_t>(unit));
+    return;
+  }
+  const double rounded = units / unit;
   char text[64];
   auto [end, ec] = std::to_chars(text, text + sizeof text, rounded == 0 ? 0.0 : rounded,
                                  std::chars_format::fixed, decimals);
@@ -113,14 +148,46 @@ class PdfCanvas : public Canvas {
   std::optional<Ink> ink_, outside_;  // as set in the stream; nothing: not yet
 };
 
-std::optional<std::string> Deflated(const std::string& text) {
-  uLongf size = compressBound(static_cast<uLong>(text.size()));
-  std::string out(size, '\0');
-  if (compress2(reinterpret_cast<Bytef*>(out.data()), &size,
-                reinterpret_cast<const Bytef*>(text.data()), static_cast<uLong>(text.size()),
-                Z_BEST_SPEED) != Z_OK)
-    return std::nullopt;
-  out.resize(size);
+// Texts are deflated in parts of this many bytes, at once when there
+// are several.
+constexpr std::size_t kTextPart = std::size_t{1} << 17;
+
+// The part of a deflate stream that codes the text, at zlib's fastest
+// level; one that is not the last brought to a byte, so that the next
+// part may follow.
+std::optional<std::string> DeflatedPart(std::string_view text, bool last) {
+  z_stream z{};
+  if (deflateInit2(&z, Z_BEST_SPEED, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) return std::nullopt;
+  std::string out(deflateBound(&z, static_cast<uLong>(text.size())) + 64, '\0');
+  z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+  z.avail_in = static_cast<uInt>(text.size());
+  z.next_out = reinterpret_cast<Bytef*>(out.data());
+  z.avail_out = static_cast<uInt>(out.size());
+  const int result = deflate(&z, last ? Z_FINISH : Z_SYNC_FLUSH);
+  const bool whole = last ? result == Z_STREAM_END : result == Z_OK && z.avail_in == 0 && z.avail_out > 0;
+  out.resize(z.total_out);
+  deflateEnd(&z);
+  if (!whole) return std::nullopt;
+  return out;
+}
+
+// The zlib stream of the text, its parts (set by its length alone) coded
+// at once on the workers.
+std::optional<std::string> Deflated(const std::string& text, Workers& workers) {
+  const std::size_t parts = std::max<std::size_t>(1, (text.size() + kTextPart - 1) / kTextPart);
+  auto part = [&](std::size_t k) { return std::string_view(text).substr(k * kTextPart, kTextPart); };
+  std::vector<std::optional<std::string>> coded(parts);
+  EachOnThreads(workers, static_cast<unsigned>(parts), ThreadsFor(parts, 2),
+                [&](unsigned k) { coded[k] = DeflatedPart(part(k), k + 1 == parts); });
+  std::string out = "\x78\x01";  // deflate, 32 KB window, fastest
+  uLong sum = adler32(0, nullptr, 0);
+  for (std::size_t k = 0; k < parts; ++k) {
+    if (!coded[k]) return std::nullopt;
+    out += *coded[k];
+    const std::string_view bytes = part(k);
+    sum = adler32(sum, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(bytes.size()));
+  }
+  for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<char>(sum >> shift & 0xff));
   return out;
 }
 
@@ -156,6 +223,7 @@ std::string Reference(int object) { return std::to_string(object) + " 0 R"; }
 }  // namespace
 
 std::string PdfOf(const std::vector<hpgl::Page>& pages, const Pens& pens) {
+  Workers workers;
   PdfFile file;
   // 1 the catalogue, 2 the page tree, then each page and its content
   const int count = static_cast<int>(pages.size());
@@ -172,7 +240,7 @@ std::string PdfOf(const std::vector<hpgl::Page>& pages, const Pens& pens) {
       PdfCanvas canvas(content);
       DrawMarks(canvas, pages[static_cast<std::size_t>(i)], pens);
     }
-    const auto stream = Deflated(content);
+    const auto stream = Deflated(content, workers);
     if (!stream) return "";
     file.Object("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + size + "] /Resources << >> " +
                 "/Contents " + Reference(file.Next() + 1) + " >>");

@@ -39,6 +39,24 @@ TEST(PdfWriteTest, LinesInPlotterUnitsUnderOneTransform) {
       << content;
 }
 
+TEST(PdfWriteTest, NumbersHaveTheirSignAndAtMostTwoDecimals) {
+  // halves of the last decimal away from zero, a negative that rounds to
+  // nothing printed as 0, no trailing zeros
+  const std::string content = Content(Pdf("IN;PA-0.05,3;PD;PA-0.004,-7.125;PA8000.10,-250.995;PU;"));
+  EXPECT_NE(content.find("-0.05 3 m\n0 -7.13 l\n8000.1 -251 l\n"), std::string::npos) << content;
+}
+
+TEST(PdfWriteTest, ALongContentDeflatedInPartsReadsBackWhole) {
+  // a few hundred kilobytes of lines: parts deflated at once, read back
+  // as one stream whose check sum holds
+  std::string plot = "IN;";
+  for (int k = 0; k < 20000; ++k) plot += "PA" + std::to_string(k % 9000) + "," + std::to_string(k % 7000) + ";PD;PR3,5;PU;";
+  plot += "PA1234,5678;PD;PA4321,7765;PU;";
+  const std::string content = Content(Pdf(plot));
+  ASSERT_GT(content.size(), 300000u);
+  EXPECT_EQ(content.substr(content.size() - 26), "1234 5678 m\n4321 7765 l\nS\n");
+}
+
 TEST(PdfWriteTest, ALabelAcrossItsWindowIsClippedToIt) {
   const std::string content = Content(Pdf("IN;IW1000,0,1400,8000;SI1,1.5;PA1000,2000;LBHH\x03"));
   EXPECT_NE(content.find("q 1000 0 400 8000 re W n\n"), std::string::npos) << content;
