@@ -91,17 +91,6 @@ void AddLabel(Canvas& canvas, const Label& l, Fit fit) {
   }
 }
 
-// What the lines of one path share: their pen and their dashes.
-struct Ink {
-  int pen = -1;
-  const hpgl::Dashes* dashes = nullptr;  // none: solid
-  bool Same(const Ink& other) const {
-    if (pen != other.pen) return false;
-    if (dashes == nullptr || other.dashes == nullptr) return dashes == other.dashes;
-    return *dashes == *other.dashes;
-  }
-};
-
 Ink InkOf(const Stroke& s) {
   const bool solid = s.style.dots_only || s.style.dashes.lengths.empty();
   return {s.pen, solid ? nullptr : &s.style.dashes};
@@ -129,6 +118,8 @@ class Drawer {
 
   // Goes on with a path of that ink.
   void Open(const Ink& ink) { Batch(ink); }
+  // Leaves the path open, not stroked: the marks after it go on with it.
+  void LeaveOpen() { batch_ = {}; }
 
   void operator()(const Stroke& s) {
     Batch(InkOf(s));
@@ -175,6 +166,12 @@ class Drawer {
   Ink batch_;  // of the path not yet stroked
 };
 
+std::size_t WorkOf(const hpgl::Mark& mark) {
+  if (const auto* stroke = std::get_if<Stroke>(&mark)) return stroke->points.size() + 1;
+  if (const auto* label = std::get_if<Label>(&mark)) return label->text.size() * 8 + 1;
+  return 1;
+}
+
 }  // namespace
 
 void DrawMarks(Canvas& canvas, const hpgl::Page& page, const Pens& pens) {
@@ -182,12 +179,39 @@ void DrawMarks(Canvas& canvas, const hpgl::Page& page, const Pens& pens) {
   for (const hpgl::Mark& mark : page.marks) std::visit(drawer, mark);
 }
 
-bool DrawMarks(Canvas& canvas, const hpgl::Page& page, const Pens& pens, std::size_t first, std::size_t end) {
+std::vector<MarkPart> MarkParts(const hpgl::Page& page, std::size_t work, std::size_t most) {
+  const std::vector<hpgl::Mark>& marks = page.marks;
+  std::size_t total = 0;
+  for (const hpgl::Mark& mark : marks) total += WorkOf(mark);
+  const std::size_t count = std::clamp<std::size_t>(total / std::max<std::size_t>(work, 1), 1, std::max<std::size_t>(most, 1));
+  std::vector<MarkPart> parts{{0, 0, 0}};
+  for (std::size_t i = 0, done = 0; i < marks.size(); ++i) {
+    const std::size_t w = WorkOf(marks[i]);
+    parts.back().end = i + 1;
+    parts.back().work += w;
+    done += w;
+    if (done * count >= total * parts.size() && parts.size() < count && i + 1 < marks.size())
+      parts.push_back({i + 1, i + 1, 0});
+  }
+  return parts;
+}
+
+bool DrawMarks(Canvas& canvas, const hpgl::Page& page, const Pens& pens, const MarkPart& part) {
   Drawer drawer(canvas, pens);
-  const Ink open = OpenInk(page.marks, first);
+  const Ink open = OpenInk(page.marks, part.first);
   if (open.pen >= 0) drawer.Open(open);
-  for (std::size_t i = first; i < end; ++i) std::visit(drawer, page.marks[i]);
+  for (std::size_t i = part.first; i < part.end; ++i) std::visit(drawer, page.marks[i]);
+  if (part.end < page.marks.size()) drawer.LeaveOpen();
   return open.pen >= 0;
+}
+
+Ink LastInkBefore(const hpgl::Page& page, std::size_t end) {
+  for (std::size_t i = end; i-- > 0;) {
+    if (const auto* stroke = std::get_if<Stroke>(&page.marks[i])) return InkOf(*stroke);
+    const auto* label = std::get_if<Label>(&page.marks[i]);
+    if (label != nullptr && FitOf(*label) == Fit::kInside) return {label->pen, nullptr};
+  }
+  return {};
 }
 
 }  // namespace qx::render

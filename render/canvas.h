@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <vector>
 
 #include "hpgl/page.h"
 #include "render/pens.h"
@@ -37,10 +38,38 @@ class Canvas {
 // edge go alone.
 void DrawMarks(Canvas& canvas, const hpgl::Page& page, const Pens& pens);
 
-// Draws the page's marks from `first` to `end` as DrawMarks draws them in
-// the whole page: the path the marks before them leave open, if any, is
-// begun anew first, and true returned, so that the marks of a page can be
-// drawn in parts on canvases of their own and the parts put together.
-bool DrawMarks(Canvas& canvas, const hpgl::Page& page, const Pens& pens, std::size_t first, std::size_t end);
+// What the lines of one path share: their pen and their dashes.
+struct Ink {
+  int pen = -1;                          // -1: no path
+  const hpgl::Dashes* dashes = nullptr;  // none: solid
+  bool Same(const Ink& other) const {
+    if (pen != other.pen) return false;
+    if (dashes == nullptr || other.dashes == nullptr) return dashes == other.dashes;
+    return *dashes == *other.dashes;
+  }
+};
+
+// A run of a page's marks, and about how many points it has to draw (a
+// label's character counted as a few).
+struct MarkPart {
+  std::size_t first = 0, end = 0, work = 0;
+};
+
+// The page's marks in parts of about `work` points each, at most `most`
+// of them: set by the page alone.
+std::vector<MarkPart> MarkParts(const hpgl::Page& page, std::size_t work, std::size_t most);
+
+// Draws a part of the page's marks as DrawMarks draws them in the whole
+// page: the path the marks before it leave open, if any, is begun anew
+// first (and true returned), the path open at its end is left to the
+// next part, stroked only after the page's last mark. The parts drawn one
+// after the other on one canvas draw what DrawMarks does; drawn on
+// canvases of their own, they can be drawn at once and put together.
+bool DrawMarks(Canvas& canvas, const hpgl::Page& page, const Pens& pens, const MarkPart& part);
+
+// The ink of the last path the marks before `end` began outside a label's
+// window: what a surface that keeps its pen and dashes from one path to
+// the next has set when the marks from `end` are drawn.
+Ink LastInkBefore(const hpgl::Page& page, std::size_t end);
 
 }  // namespace qx::render

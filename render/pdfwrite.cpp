@@ -71,21 +71,25 @@ void Operator(std::string& out, const char* op) {
 }
 
 // The pen's ink as PDF says it: colour, width and dashes.
-struct Ink {
+struct PenInk {
   Pen pen;
   hpgl::Dashes dashes;
-  friend bool operator==(const Ink&, const Ink&) = default;
+  friend bool operator==(const PenInk&, const PenInk&) = default;
 };
 
-// A page's content stream in plotter units.
+// The start of a page's content stream: plotter units, round ends and
+// joins.
+void Transform(std::string& out) {
+  const double k = kPointsPerUnit;
+  for (const double v : {k, 0.0, 0.0, k, -hpgl::kSheet.left * k, -hpgl::kSheet.bottom * k}) Number(out, v, 8);
+  Operator(out, "cm 1 J 1 j");
+}
+
+// A page's content stream in plotter units, or a part of it that goes on
+// with the ink the stream has set before it (none: not yet).
 class PdfCanvas : public Canvas {
  public:
-  explicit PdfCanvas(std::string& out) : out_(out) {
-    const double k = kPointsPerUnit;
-    for (const double v : {k, 0.0, 0.0, k, -hpgl::kSheet.left * k, -hpgl::kSheet.bottom * k})
-      Number(out_, v, 8);
-    Operator(out_, "cm 1 J 1 j");
-  }
+  PdfCanvas(std::string& out, std::optional<PenInk> set) : out_(out), ink_(std::move(set)) {}
 
   void BeginPath(const Pen& pen, const hpgl::Dashes* dashes) override {
     Take(pen, dashes == nullptr ? hpgl::Dashes{} : *dashes);
@@ -122,7 +126,7 @@ class PdfCanvas : public Canvas {
     for (const double v : {box.left, box.bottom, box.width(), box.height()}) Number(out_, v);
   }
   void Take(const Pen& pen, const hpgl::Dashes& dashes) {
-    const Ink ink{pen, dashes};
+    const PenInk ink{pen, dashes};
     if (ink_ && *ink_ == ink) return;
     if (!ink_ || ink_->pen.red != pen.red || ink_->pen.green != pen.green || ink_->pen.blue != pen.blue) {
       Number(out_, pen.red);
@@ -145,12 +149,14 @@ class PdfCanvas : public Canvas {
   }
 
   std::string& out_;
-  std::optional<Ink> ink_, outside_;  // as set in the stream; nothing: not yet
+  std::optional<PenInk> ink_, outside_;  // as set in the stream; nothing: not yet
 };
 
-// Texts are deflated in parts of this many bytes, at once when there
-// are several.
-constexpr std::size_t kTextPart = std::size_t{1} << 17;
+// A page's marks are written and deflated in parts of about this many
+// points (some 60 KB of the stream), at most kMostParts, at once when
+// there are several.
+constexpr std::size_t kPartWork = 4000;
+constexpr std::size_t kMostParts = 8;
 
 // The part of a deflate stream that codes the text, at zlib's fastest
 // level; one that is not the last brought to a byte, so that the next
@@ -171,21 +177,41 @@ std::optional<std::string> DeflatedPart(std::string_view text, bool last) {
   return out;
 }
 
-// The zlib stream of the text, its parts (set by its length alone) coded
-// at once on the workers.
-std::optional<std::string> Deflated(const std::string& text, Workers& workers) {
-  const std::size_t parts = std::max<std::size_t>(1, (text.size() + kTextPart - 1) / kTextPart);
-  auto part = [&](std::size_t k) { return std::string_view(text).substr(k * kTextPart, kTextPart); };
-  std::vector<std::optional<std::string>> coded(parts);
-  EachOnThreads(workers, static_cast<unsigned>(parts), ThreadsFor(parts, 2),
-                [&](unsigned k) { coded[k] = DeflatedPart(part(k), k + 1 == parts); });
+// A part of a page's content stream, deflated, and what it was.
+struct ContentPart {
+  std::optional<std::string> coded;
+  uLong sum = 0;  // adler32 of the text
+  std::size_t length = 0;
+};
+
+ContentPart ContentOf(const hpgl::Page& page, const Pens& pens, const MarkPart& part, bool last) {
+  std::string text;
+  text.reserve(part.work * 16 + 128);
+  if (part.first == 0) Transform(text);
+  {
+    const Ink set = LastInkBefore(page, part.first);
+    PdfCanvas canvas(text, set.pen < 0 ? std::nullopt
+                                       : std::optional<PenInk>({pens[set.pen], set.dashes ? *set.dashes : hpgl::Dashes{}}));
+    DrawMarks(canvas, page, pens, part);
+  }
+  const auto* bytes = reinterpret_cast<const Bytef*>(text.data());
+  return {DeflatedPart(text, last), adler32(adler32(0, nullptr, 0), bytes, static_cast<uInt>(text.size())), text.size()};
+}
+
+// The zlib stream of the page's content, its parts (set by the page
+// alone) written and deflated at once on the workers.
+std::optional<std::string> Content(const hpgl::Page& page, const Pens& pens, Workers& workers) {
+  const std::vector<MarkPart> parts = MarkParts(page, kPartWork, kMostParts);
+  const auto count = static_cast<unsigned>(parts.size());
+  std::vector<ContentPart> coded(count);
+  EachOnThreads(workers, count, ThreadsFor(count, 2),
+                [&](unsigned k) { coded[k] = ContentOf(page, pens, parts[k], k + 1 == count); });
   std::string out = "\x78\x01";  // deflate, 32 KB window, fastest
   uLong sum = adler32(0, nullptr, 0);
-  for (std::size_t k = 0; k < parts; ++k) {
-    if (!coded[k]) return std::nullopt;
-    out += *coded[k];
-    const std::string_view bytes = part(k);
-    sum = adler32(sum, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(bytes.size()));
+  for (const ContentPart& part : coded) {
+    if (!part.coded) return std::nullopt;
+    out += *part.coded;
+    sum = adler32_combine(sum, part.sum, static_cast<z_off_t>(part.length));
   }
   for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<char>(sum >> shift & 0xff));
   return out;
@@ -235,12 +261,7 @@ std::string PdfOf(const std::vector<hpgl::Page>& pages, const Pens& pens) {
   Number(size, hpgl::kSheet.width() * kPointsPerUnit);
   Number(size, hpgl::kSheet.height() * kPointsPerUnit);
   for (int i = 0; i < count; ++i) {
-    std::string content;
-    {
-      PdfCanvas canvas(content);
-      DrawMarks(canvas, pages[static_cast<std::size_t>(i)], pens);
-    }
-    const auto stream = Deflated(content, workers);
+    const auto stream = Content(pages[static_cast<std::size_t>(i)], pens, workers);
     if (!stream) return "";
     file.Object("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + size + "] /Resources << >> " +
                 "/Contents " + Reference(file.Next() + 1) + " >>");

@@ -9,7 +9,6 @@
 #include <memory>
 #include <new>
 #include <utility>
-#include <variant>
 
 #include "render/palette.h"
 
@@ -155,35 +154,6 @@ std::uint32_t Mix(std::uint32_t under, std::uint32_t over, unsigned share) {
   return channel(16) | channel(8) | channel(0);
 }
 
-// A part of a page's marks, and how many points it has to record.
-struct MarkPart {
-  std::size_t first, end, work;
-};
-
-std::size_t WorkOf(const hpgl::Mark& mark) {
-  if (const auto* stroke = std::get_if<hpgl::Stroke>(&mark)) return stroke->points.size() + 1;
-  if (const auto* label = std::get_if<hpgl::Label>(&mark)) return label->text.size() * 8 + 1;
-  return 1;
-}
-
-// The page's marks in parts of about equal work, set by the page alone.
-std::vector<MarkPart> MarkParts(const hpgl::Page& page) {
-  const std::vector<hpgl::Mark>& marks = page.marks;
-  std::size_t total = 0;
-  for (const hpgl::Mark& mark : marks) total += WorkOf(mark);
-  const std::size_t count = std::clamp<std::size_t>(total / kPartWork, 1, kMostMarkParts);
-  std::vector<MarkPart> parts{{0, 0, 0}};
-  for (std::size_t i = 0, done = 0; i < marks.size(); ++i) {
-    const std::size_t work = WorkOf(marks[i]);
-    parts.back().end = i + 1;
-    parts.back().work += work;
-    done += work;
-    if (done * count >= total * parts.size() && parts.size() < count && i + 1 < marks.size())
-      parts.push_back({i + 1, i + 1, 0});
-  }
-  return parts;
-}
-
 }  // namespace
 
 Raster::Raster(int width, int height, double scale)
@@ -195,7 +165,7 @@ Raster::Raster(int width, int height, double scale)
 }
 
 void Raster::Draw(const hpgl::Page& page, const Pens& pens) {
-  const std::vector<MarkPart> marks = MarkParts(page);
+  const std::vector<MarkPart> marks = MarkParts(page, kPartWork, kMostMarkParts);
   const auto count = static_cast<unsigned>(marks.size());
   const std::size_t first = parts_.size();
   parts_.resize(first + count, ShapeRecorder(picture_.width, picture_.height, scale_));
@@ -203,7 +173,7 @@ void Raster::Draw(const hpgl::Page& page, const Pens& pens) {
   EachOnThreads(workers_, count, ThreadsFor(count, 2), [&](unsigned k) {
     ShapeRecorder& part = parts_[first + k];
     part.Expect(marks[k].work);
-    continued_[first + k] = DrawMarks(part, page, pens, marks[k].first, marks[k].end);
+    continued_[first + k] = DrawMarks(part, page, pens, marks[k]);
     part.SortToTiles();
   });
 }
