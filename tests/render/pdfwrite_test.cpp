@@ -57,6 +57,31 @@ TEST(PdfWriteTest, ALongContentDeflatedInPartsReadsBackWhole) {
   EXPECT_EQ(content.substr(content.size() - 26), "1234 5678 m\n4321 7765 l\nS\n");
 }
 
+// How many times the text holds the piece.
+std::size_t Count(const std::string& text, const std::string& piece) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) ++n;
+  return n;
+}
+
+TEST(PdfWriteTest, APageWrittenInPartsStrokesEachPathOnce) {
+  // 12 runs of 1000 lines, the pens taking turns, enough for the parts'
+  // seams to fall inside runs: one path and one colour a run, a fill in
+  // the middle of run 6 ending its path but not its colour
+  std::string plot = "IN;";
+  for (int run = 0; run < 12; ++run) {
+    plot += "SP" + std::to_string(run % 2 + 1) + ";";
+    for (int k = 0; k < 1000; ++k) {
+      plot += "PA" + std::to_string(k) + "," + std::to_string(run * 100) + ";PD;PR5,5;PU;";
+      if (run == 6 && k == 500) plot += "RA600,700;";
+    }
+  }
+  const std::string content = Content(Pdf(plot));
+  EXPECT_EQ(Count(content, "S\n"), 12u + 1u);  // the run the fill cuts in two
+  EXPECT_EQ(Count(content, " RG\n"), 12u);
+  EXPECT_EQ(Count(content, " rg\n"), 1u);
+}
+
 TEST(PdfWriteTest, ALabelAcrossItsWindowIsClippedToIt) {
   const std::string content = Content(Pdf("IN;IW1000,0,1400,8000;SI1,1.5;PA1000,2000;LBHH\x03"));
   EXPECT_NE(content.find("q 1000 0 400 8000 re W n\n"), std::string::npos) << content;
