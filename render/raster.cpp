@@ -247,20 +247,20 @@ class Raster::TileWork {
       for (unsigned words = touched_[y]; words != 0; words &= words - 1) {
         const int w = std::countr_zero(words);
         // the samples of each pixel, the even pixels' in the bytes of one
-        // word, the odd pixels' in another
-        std::uint64_t any = 0, even = 0, odd = 0;
-        for (int k = 0; k < kSamples; ++k) {
-          any |= rows[k][w];
-          const std::uint64_t counts = NibbleCounts(rows[k][w]);
-          even += counts & 0x0f0f0f0f0f0f0f0fu;
-          odd += (counts >> 4) & 0x0f0f0f0f0f0f0f0fu;
-          rows[k][w] = 0;
-        }
-        while (any != 0) {
-          const int p = std::countr_zero(any) / kSamples;
+        // word, the odd pixels' in another; two rows' counts fit a nibble
+        static_assert(kSamples == 4, "a pixel's sample rows are counted in pairs");
+        const std::uint64_t any = rows[0][w] | rows[1][w] | rows[2][w] | rows[3][w];
+        const std::uint64_t upper = NibbleCounts(rows[0][w]) + NibbleCounts(rows[1][w]);
+        const std::uint64_t lower = NibbleCounts(rows[2][w]) + NibbleCounts(rows[3][w]);
+        constexpr std::uint64_t kLowNibbles = 0x0f0f0f0f0f0f0f0fu;
+        const std::uint64_t even = (upper & kLowNibbles) + (lower & kLowNibbles);
+        const std::uint64_t odd = (upper >> 4 & kLowNibbles) + (lower >> 4 & kLowNibbles);
+        for (int k = 0; k < kSamples; ++k) rows[k][w] = 0;
+        for (std::uint64_t left = any; left != 0;) {
+          const int p = std::countr_zero(left) / kSamples;
           const auto samples = static_cast<unsigned>(((p & 1) != 0 ? odd : even) >> (p / 2 * 8) & 0xff);
           LayOn(y * kTile + w * kWordPixels + p, samples);
-          any &= ~(std::uint64_t{0xf} << (p * kSamples));
+          left &= ~(std::uint64_t{0xf} << (p * kSamples));
         }
       }
       touched_[y] = 0;
