@@ -1,6 +1,7 @@
 #include "hpgl/reader.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <functional>
@@ -11,11 +12,11 @@ namespace {
 constexpr char kEtx = '\x03';
 constexpr char kEscape = '\x1b';
 
-bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+constexpr bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+constexpr char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 // Between commands and between numbers: blanks and line ends of any kind.
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+constexpr bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 // The commands whose text runs to the label terminator.
 bool TakesText(const Command& c) { return c.Is("LB") || c.Is("BL") || c.Is("WD"); }
@@ -126,68 +127,107 @@ class Reader {
     at_ = end == std::string_view::npos ? in_.size() : end + 1;
   }
 
+  // What a byte is among a command's numbers.
+  enum class NumberByte : std::uint8_t { kStray, kBetween, kNumber, kEnd, kNext };
+  static NumberByte NumberByteOf(char c) {
+    static constexpr auto kBytes = [] {
+      std::array<NumberByte, 256> bytes{};
+      for (int b = 0; b < 256; ++b) {
+        const char c = static_cast<char>(b);
+        if (IsBlank(c) || c == ',')
+          bytes[b] = NumberByte::kBetween;
+        else if (IsDigit(c) || c == '.' || c == '+' || c == '-')
+          bytes[b] = NumberByte::kNumber;
+        else if (c == ';')
+          bytes[b] = NumberByte::kEnd;
+        else if (IsLetter(c) || c == kEscape)
+          bytes[b] = NumberByte::kNext;
+      }
+      return bytes;
+    }();
+    return kBytes[static_cast<unsigned char>(c)];
+  }
+
   // Numbers up to ";" (taken), the next letter (left for the next command)
   // or the end of the file.
   void ReadNumbers(Command& command) {
+    const char* p = in_.data() + at_;
+    const char* const end = in_.data() + in_.size();
     bool after_number = false;
-    while (!AtEnd()) {
-      const char c = Peek();
-      if (c == ';') {
-        ++at_;
-        return;
-      }
-      if (IsLetter(c) || c == kEscape) return;
-      if (IsBlank(c) || c == ',') {
-        ++at_;
-      } else if (IsDigit(c) || c == '.' || c == '+' || c == '-') {
-        if (ReadNumber(command)) after_number = true;
-      } else {
-        ++faults_.stray_bytes;
-        ++at_;
+    while (p != end) {
+      switch (NumberByteOf(*p)) {
+        case NumberByte::kBetween:
+          ++p;
+          break;
+        case NumberByte::kNumber:
+          if (ReadNumber(p, end, command)) after_number = true;
+          break;
+        case NumberByte::kEnd:
+          at_ = Offset(p + 1);
+          return;
+        case NumberByte::kNext:
+          at_ = Offset(p);
+          return;
+        case NumberByte::kStray:
+          ++faults_.stray_bytes;
+          ++p;
+          break;
       }
     }
+    at_ = in_.size();
     if (after_number) CutShort(command);
   }
 
-  // A sign, digits, a point and digits; false (the bytes counted as stray)
-  // when there is no digit.
-  bool ReadNumber(Command& command) {
-    const std::size_t start = at_;
-    const bool negative = Peek() == '-';
-    if (Peek() == '+' || Peek() == '-') ++at_;
-    const std::size_t digits = at_;
-    bool point = false;
-    while (!AtEnd() && (IsDigit(Peek()) || (Peek() == '.' && !point))) {
-      point = point || Peek() == '.';
-      ++at_;
+  // A sign, digits, a point and digits, from `p` on and `p` past them;
+  // false (the bytes counted as stray) when there is no digit.
+  bool ReadNumber(const char*& p, const char* end, Command& command) {
+    const char* const start = p;
+    const bool negative = *p == '-';
+    if (*p == '+' || *p == '-') ++p;
+    const char* const text = p;
+    std::uint64_t digits = 0;  // their value, while there are few enough
+    const char* point = nullptr;
+    for (; p != end; ++p) {
+      if (IsDigit(*p))
+        digits = digits * 10 + static_cast<std::uint64_t>(*p - '0');
+      else if (*p == '.' && point == nullptr)
+        point = p;
+      else
+        break;
     }
-    const std::string_view text = in_.substr(digits, at_ - digits);
-    if (std::none_of(text.begin(), text.end(), IsDigit)) {
-      faults_.stray_bytes += at_ - start;
+    const std::ptrdiff_t count = (p - text) - (point == nullptr ? 0 : 1);
+    if (count == 0) {
+      faults_.stray_bytes += static_cast<std::size_t>(p - start);
       return false;
     }
-    double value = WholeNumber(text);
-    if (value < 0) {
-      const auto result = std::from_chars(text.data(), text.data() + text.size(), value,
-                                          std::chars_format::fixed);
-      if (result.ec == std::errc::result_out_of_range) value = kLargestNumber;
-    }
+    const std::ptrdiff_t decimals = point == nullptr ? 0 : p - point - 1;
+    double value = count <= kExactDigits ? Exact(digits, decimals) : Parsed(text, p);
     value = std::min(value, kLargestNumber);
     command.numbers.push_back(negative ? -value : value);
     return true;
   }
 
-  // The value of a few digits without a point, as most numbers of a plot
-  // file are (exact, as from_chars would give it); -1 for any other.
-  static double WholeNumber(std::string_view text) {
-    if (text.size() > 9) return -1;
-    std::int32_t value = 0;
-    for (const char c : text) {
-      if (!IsDigit(c)) return -1;
-      value = value * 10 + (c - '0');
-    }
-    return value;
+  // Up to this many digits, their value and the power of ten of the
+  // decimals are both doubles exactly, and so is the one rounding of their
+  // quotient: the double from_chars gives for the text.
+  static constexpr std::ptrdiff_t kExactDigits = 15;
+
+  static double Exact(std::uint64_t digits, std::ptrdiff_t decimals) {
+    static constexpr double kPowersOfTen[kExactDigits + 1] = {
+        1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const auto whole = static_cast<double>(digits);
+    return decimals == 0 ? whole : whole / kPowersOfTen[decimals];
   }
+
+  // Longer numbers through from_chars; one beyond a double's range is the
+  // largest number.
+  static double Parsed(const char* first, const char* last) {
+    double value = 0;
+    const auto result = std::from_chars(first, last, value, std::chars_format::fixed);
+    return result.ec == std::errc::result_out_of_range ? kLargestNumber : value;
+  }
+
+  std::size_t Offset(const char* p) const { return static_cast<std::size_t>(p - in_.data()); }
 
   void CutShort(const Command& command) {
     faults_.cut_short = true;
