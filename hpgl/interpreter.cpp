@@ -249,7 +249,7 @@ class Interpreter {
     EndLine();
     pen_ = c.numbers.empty() ? 0 : static_cast<int>(Limit(c.numbers[0], 1e6));
     travelled_ = 0;
-    if (pen_down_) line_.push_back(position_);
+    RestartLine();
   }
 
   void Pg(const Command&) {
@@ -277,7 +277,7 @@ class Interpreter {
     Moves(c);
   }
   void Pd(const Command& c) {
-    if (!pen_down_) line_.assign(1, position_);
+    if (!pen_down_) StartLine();
     pen_down_ = true;
     Moves(c);
   }
@@ -302,7 +302,7 @@ class Interpreter {
   // The pen to p, drawing when it is down; p is the new carriage-return point.
   void MoveTo(Point p) {
     if (pen_down_) {
-      if (line_.empty()) line_.push_back(position_);
+      if (line_.empty()) StartLine();
       line_.push_back(p);
     }
     position_ = p;
@@ -372,7 +372,14 @@ class Interpreter {
   }
 
   void RestartLine() {
-    if (pen_down_) line_.assign(1, position_);
+    if (pen_down_) StartLine();
+  }
+
+  // A new line from the pen, with room for the one move most lines are.
+  void StartLine() {
+    line_.clear();
+    line_.reserve(2);
+    line_.push_back(position_);
   }
 
   // ---- Lines ----------------------------------------------------------------
@@ -409,10 +416,10 @@ class Interpreter {
     if (!solid_ && line_type_ == 0) return Dots(line);
     if (!solid_ && line_type_ < 0) {
       for (std::size_t i = 1; i < line.size(); ++i) AddStrokes({line[i - 1], line[i]}, true);
-      if (line.size() == 1) AddStrokes(line, true);
+      if (line.size() == 1) AddStrokes(std::move(line), true);
       return;
     }
-    AddStrokes(line, false);
+    AddStrokes(std::move(line), false);
   }
 
   void Dots(const std::vector<Point>& line) {
@@ -425,20 +432,26 @@ class Interpreter {
   // Each visible piece of the line, with the dashes where the pattern stands
   // at its start; an adaptive pattern is stretched to end whole at the end
   // of the line.
-  void AddStrokes(const std::vector<Point>& line, bool adaptive) {
+  void AddStrokes(std::vector<Point> line, bool adaptive) {
     if (solid_) {
-      for (LinePiece& piece : ClipLine(line, window_))
+      ClipLine(std::move(line), window_, pieces_);
+      for (LinePiece& piece : pieces_)
         page().marks.emplace_back(Stroke{pen_, {}, std::move(piece.points)});
       return;
     }
     const double length = LineLength(line);
     double pattern = std::max(PatternLength(), 1e-3);
     if (adaptive && length > 0) pattern = length / std::max(1.0, std::round(length / pattern));
+    const std::vector<double>& percents = *PatternOf(line_type_);
     Dashes dashes;
-    for (double percent : *PatternOf(line_type_)) dashes.lengths.push_back(percent / 100 * pattern);
-    for (LinePiece& piece : ClipLine(line, window_)) {
-      Stroke stroke{pen_, {false, dashes}, std::move(piece.points)};
-      if (!adaptive) stroke.style.dashes.offset = std::fmod(travelled_ + piece.start, pattern);
+    dashes.lengths.reserve(percents.size());
+    for (double percent : percents) dashes.lengths.push_back(percent / 100 * pattern);
+    ClipLine(std::move(line), window_, pieces_);
+    for (std::size_t i = 0; i < pieces_.size(); ++i) {
+      // the last piece takes the dashes, the others a copy
+      Stroke stroke{pen_, {false, i + 1 < pieces_.size() ? dashes : std::move(dashes)},
+                    std::move(pieces_[i].points)};
+      if (!adaptive) stroke.style.dashes.offset = std::fmod(travelled_ + pieces_[i].start, pattern);
       page().marks.emplace_back(std::move(stroke));
     }
     if (!adaptive) travelled_ += length;
@@ -558,6 +571,7 @@ class Interpreter {
   bool absolute_ = true;
   Point position_, return_point_;
   std::vector<Point> line_;  // the line being drawn with the pen down
+  std::vector<LinePiece> pieces_;  // the visible parts of the last line ended
   double travelled_ = 0;     // along the line type's pattern since it was chosen
   int line_type_ = 0;
   bool solid_ = true;
