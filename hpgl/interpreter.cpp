@@ -77,8 +77,10 @@ struct Relative {
 
 class Interpreter {
  public:
-  Interpreter() {
-    drawing_.pages.emplace_back();
+  // Room for `marks` marks on the first page, so that a big page is not
+  // moved again and again as it grows.
+  explicit Interpreter(std::size_t marks) {
+    drawing_.pages.emplace_back().marks.reserve(marks);
     Initialize();
   }
 
@@ -585,14 +587,15 @@ class Interpreter {
 
 }  // namespace
 
+// The plot library writes about six commands, or 60 bytes, a mark.
 Drawing Interpret(const CommandList& commands) {
-  Interpreter interpreter;
+  Interpreter interpreter(commands.commands.size() / 4);
   for (const Command& c : commands.commands) interpreter.Do(c);
   return interpreter.Finish(commands.faults);
 }
 
 Drawing ReadDrawing(std::string_view bytes) {
-  Interpreter interpreter;
+  Interpreter interpreter(bytes.size() / 40);
   const ReadFaults faults = ReadEachCommand(bytes, [&](const Command& c) { interpreter.Do(c); });
   return interpreter.Finish(faults);
 }
