@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <optional>
 
@@ -45,19 +47,44 @@ const std::vector<double>* PatternOf(int type) {
   return n >= 1 && n <= 8 ? &patterns[n - 1] : nullptr;
 }
 
+// The cosine and sine of the angle at the end of each chord of an arc,
+// kept for the next arc of the same sweep and number of chords: the
+// circles of a plot are mostly alike.
+class ArcTurns {
+ public:
+  const std::vector<Point>& Of(double sweep, int chords) {
+    if (std::bit_cast<std::uint64_t>(sweep) != sweep_ || chords != chords_) {
+      sweep_ = std::bit_cast<std::uint64_t>(sweep);
+      chords_ = chords;
+      turns_.clear();
+      for (int k = 1; k <= chords; ++k) {
+        const double a = sweep * kDegree * k / chords;
+        turns_.push_back({std::cos(a), std::sin(a)});
+      }
+    }
+    return turns_;
+  }
+
+ private:
+  std::uint64_t sweep_ = 0;  // the bits of the sweep, so that -0 is not 0
+  int chords_ = 0;
+  std::vector<Point> turns_;  // cosine, sine
+};
+
 // The points of an arc about `centre` from `start`, turning `sweep` degrees
 // in chords of at most `chord` degrees; the first point is `start`.
-std::vector<Point> ArcPoints(Point centre, Point start, double sweep, double chord) {
+std::vector<Point> ArcPoints(Point centre, Point start, double sweep, double chord,
+                             ArcTurns& turns) {
   chord = std::clamp(std::fabs(chord), 0.5, 180.0);
   sweep = Limit(sweep, 360);
   const int chords = std::max(1, static_cast<int>(std::ceil(std::fabs(sweep) / chord - 1e-9)));
   const Point r = start - centre;
-  std::vector<Point> points{start};
-  for (int k = 1; k <= chords; ++k) {
-    const double a = sweep * kDegree * k / chords;
-    points.push_back(centre + Point{r.x * std::cos(a) - r.y * std::sin(a),
-                                    r.x * std::sin(a) + r.y * std::cos(a)});
-  }
+  const std::vector<Point>& ends = turns.Of(sweep, chords);
+  std::vector<Point> points;
+  points.reserve(ends.size() + 1);
+  points.push_back(start);
+  for (const Point& turn : ends)
+    points.push_back(centre + Point{r.x * turn.x - r.y * turn.y, r.x * turn.y + r.y * turn.x});
   return points;
 }
 
@@ -315,7 +342,7 @@ class Interpreter {
     if (c.numbers.empty()) return Refuse();
     const double radius = ToPlotterMove(c.numbers[0], 0).x;
     const double chord = c.numbers.size() > 1 ? c.numbers[1] : 5;
-    DrawApart(ArcPoints(position_, position_ + Point{radius, 0}, 360, chord));
+    DrawApart(ArcPoints(position_, position_ + Point{radius, 0}, 360, chord, arc_turns_));
   }
 
   void Aa(const Command& c) { Arc(c, true); }
@@ -326,7 +353,7 @@ class Interpreter {
     if (n.size() < 3) return Refuse();
     const Point centre = Target(n[0], n[1], absolute);
     const std::vector<Point> points =
-        ArcPoints(centre, position_, n[2], n.size() > 3 ? n[3] : 5);
+        ArcPoints(centre, position_, n[2], n.size() > 3 ? n[3] : 5, arc_turns_);
     for (std::size_t i = 1; i < points.size(); ++i) MoveTo(points[i]);
   }
 
@@ -526,10 +553,13 @@ class Interpreter {
   // characters move the pen as a plotter's do.
   void Lb(const Command& c) {
     EndLine();
+    // the size and direction stay as they are through the text
+    const Point size = Size(), d = Direction();
+    const Point space = (kSpacePerWidth * size.x) * d;
     std::string run;
     Point start = position_;
     auto flush = [&] {
-      if (!run.empty()) AddLabel(start, std::move(run));
+      if (!run.empty()) AddLabel(start, size, d, std::move(run));
       run.clear();
     };
     for (const char ch : c.text) {
@@ -537,11 +567,11 @@ class Interpreter {
       if (byte >= 32 && byte != 127) {
         if (run.empty()) start = position_;
         run += ch;
-        position_ = Limit(position_ + Space());
+        position_ = Limit(position_ + space);
         continue;
       }
       flush();
-      if (byte == '\b') position_ = Limit(position_ - Space());
+      if (byte == '\b') position_ = Limit(position_ - space);
       if (byte == '\n') position_ = Limit(position_ + LineDown());
       if (byte == '\r') CarriageReturn();
     }
@@ -549,11 +579,10 @@ class Interpreter {
     RestartLine();
   }
 
-  void AddLabel(Point origin, std::string text) {
+  void AddLabel(Point origin, Point size, Point direction, std::string text) {
     if (pen_ <= 0) return;
-    const Point size = Size();
     page().marks.emplace_back(
-        Label{pen_, window_, origin, Direction(), size.x, size.y, slant_, std::move(text)});
+        Label{pen_, window_, origin, direction, size.x, size.y, slant_, std::move(text)});
   }
 
   // Symbol mode: the character centred on the end of each move.
@@ -561,7 +590,7 @@ class Interpreter {
     if (symbol_.empty()) return;
     const Point size = Size(), d = Direction();
     const Point centre = (size.x / 2) * d + (size.y / 2) * Normal(d);
-    AddLabel(position_ - centre, symbol_);
+    AddLabel(position_ - centre, size, d, symbol_);
   }
 
   Drawing drawing_;
@@ -574,6 +603,7 @@ class Interpreter {
   Point position_, return_point_;
   std::vector<Point> line_;  // the line being drawn with the pen down
   std::vector<LinePiece> pieces_;  // the visible parts of the last line ended
+  ArcTurns arc_turns_;
   double travelled_ = 0;     // along the line type's pattern since it was chosen
   int line_type_ = 0;
   bool solid_ = true;
