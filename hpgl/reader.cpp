@@ -86,6 +86,8 @@ class Reader {
       ReadSymbol(command);
     else if (command.Is("PE"))
       SkipEncoded();
+    else if (!AtEnd() && Peek() == ';')  // no numbers, as in half the commands of a plot
+      ++at_;
     else
       ReadNumbers(command);
     if (command.Is("IN") || command.Is("DF")) terminator_ = kEtx;
@@ -127,21 +129,17 @@ class Reader {
     at_ = end == std::string_view::npos ? in_.size() : end + 1;
   }
 
-  // What a byte is among a command's numbers.
-  enum class NumberByte : std::uint8_t { kStray, kBetween, kNumber, kEnd, kNext };
-  static NumberByte NumberByteOf(char c) {
+  // What a byte is among a command's numbers: a flag of these, or none
+  // for a stray byte.
+  static constexpr std::uint8_t kBetween = 1, kNumber = 2, kNext = 4;
+  static std::uint8_t NumberByteOf(char c) {
     static constexpr auto kBytes = [] {
-      std::array<NumberByte, 256> bytes{};
+      std::array<std::uint8_t, 256> bytes{};
       for (int b = 0; b < 256; ++b) {
         const char c = static_cast<char>(b);
-        if (IsBlank(c) || c == ',')
-          bytes[b] = NumberByte::kBetween;
-        else if (IsDigit(c) || c == '.' || c == '+' || c == '-')
-          bytes[b] = NumberByte::kNumber;
-        else if (c == ';')
-          bytes[b] = NumberByte::kEnd;
-        else if (IsLetter(c) || c == kEscape)
-          bytes[b] = NumberByte::kNext;
+        if (IsBlank(c) || c == ',') bytes[b] = kBetween;
+        if (IsDigit(c) || c == '.' || c == '+' || c == '-') bytes[b] = kNumber;
+        if (IsLetter(c) || c == kEscape) bytes[b] = kNext;
       }
       return bytes;
     }();
@@ -155,23 +153,20 @@ class Reader {
     const char* const end = in_.data() + in_.size();
     bool after_number = false;
     while (p != end) {
-      switch (NumberByteOf(*p)) {
-        case NumberByte::kBetween:
-          ++p;
-          break;
-        case NumberByte::kNumber:
-          if (ReadNumber(p, end, command)) after_number = true;
-          break;
-        case NumberByte::kEnd:
-          at_ = Offset(p + 1);
-          return;
-        case NumberByte::kNext:
-          at_ = Offset(p);
-          return;
-        case NumberByte::kStray:
-          ++faults_.stray_bytes;
-          ++p;
-          break;
+      const std::uint8_t kind = NumberByteOf(*p);
+      if (kind & kBetween) {
+        ++p;
+      } else if (kind & kNumber) {
+        if (ReadNumber(p, end, command)) after_number = true;
+      } else if (*p == ';') {
+        at_ = Offset(p + 1);
+        return;
+      } else if (kind & kNext) {
+        at_ = Offset(p);
+        return;
+      } else {
+        ++faults_.stray_bytes;
+        ++p;
       }
     }
     at_ = in_.size();
