@@ -615,17 +615,21 @@ class Interpreter {
   double tick_up_ = 0.5, tick_down_ = 0.5;
 };
 
+// The room for the first page's marks: the plot library writes about six
+// commands, or 60 bytes, a mark, and a little more room than that is kept,
+// up to a page of about 9 MB, beyond which the page grows as it must.
+std::size_t MarksRoom(std::size_t expected) { return std::min<std::size_t>(expected, 65536); }
+
 }  // namespace
 
-// The plot library writes about six commands, or 60 bytes, a mark.
 Drawing Interpret(const CommandList& commands) {
-  Interpreter interpreter(commands.commands.size() / 4);
+  Interpreter interpreter(MarksRoom(commands.commands.size() / 4));
   for (const Command& c : commands.commands) interpreter.Do(c);
   return interpreter.Finish(commands.faults);
 }
 
 Drawing ReadDrawing(std::string_view bytes) {
-  Interpreter interpreter(bytes.size() / 40);
+  Interpreter interpreter(MarksRoom(bytes.size() / 40));
   const ReadFaults faults = ReadEachCommand(bytes, [&](const Command& c) { interpreter.Do(c); });
   return interpreter.Finish(faults);
 }
