@@ -14,9 +14,34 @@ constexpr char kEscape = '\x1b';
 
 constexpr bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-constexpr char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+// The upper case of a letter: the same but for one bit.
+char Upper(char letter) { return static_cast<char>(letter & ~0x20); }
 // Between commands and between numbers: blanks and line ends of any kind.
 constexpr bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// What a byte is to the grammar, as flags, found in one step for each
+// byte of a file.
+constexpr std::uint8_t kLetter = 1;
+constexpr std::uint8_t kBetweenCommands = 2;  // blanks and ";"
+constexpr std::uint8_t kBetweenNumbers = 4;   // blanks and ","
+constexpr std::uint8_t kInNumber = 8;         // digits, the point and the signs
+constexpr std::uint8_t kNextCommand = 16;     // letters and escapes
+
+std::uint8_t KindOf(char c) {
+  static constexpr auto kKinds = [] {
+    std::array<std::uint8_t, 256> kinds{};
+    for (int b = 0; b < 256; ++b) {
+      const char c = static_cast<char>(b);
+      if (IsLetter(c)) kinds[b] |= kLetter | kNextCommand;
+      if (c == kEscape) kinds[b] |= kNextCommand;
+      if (IsBlank(c) || c == ';') kinds[b] |= kBetweenCommands;
+      if (IsBlank(c) || c == ',') kinds[b] |= kBetweenNumbers;
+      if (IsDigit(c) || c == '.' || c == '+' || c == '-') kinds[b] |= kInNumber;
+    }
+    return kinds;
+  }();
+  return kKinds[static_cast<unsigned char>(c)];
+}
 
 // The commands whose text runs to the label terminator.
 bool TakesText(const Command& c) { return c.Is("LB") || c.Is("BL") || c.Is("WD"); }
@@ -28,12 +53,13 @@ class Reader {
   ReadFaults Read() {
     while (!AtEnd()) {
       const char c = in_[at_];
-      if (IsLetter(c) && at_ + 1 < in_.size() && IsLetter(in_[at_ + 1]))
+      const std::uint8_t kind = KindOf(c);
+      if ((kind & kLetter) && at_ + 1 < in_.size() && (KindOf(in_[at_ + 1]) & kLetter))
         ReadCommand();
       else if (c == kEscape)
         SkipEscape();
       else
-        SkipBetweenCommands(c);
+        SkipBetweenCommands(kind);
     }
     return std::move(faults_);
   }
@@ -42,8 +68,8 @@ class Reader {
   bool AtEnd() const { return at_ >= in_.size(); }
   char Peek() const { return in_[at_]; }
 
-  void SkipBetweenCommands(char c) {
-    if (!IsBlank(c) && c != ';') ++faults_.stray_bytes;
+  void SkipBetweenCommands(std::uint8_t kind) {
+    if (!(kind & kBetweenCommands)) ++faults_.stray_bytes;
     ++at_;
   }
 
@@ -129,23 +155,6 @@ class Reader {
     at_ = end == std::string_view::npos ? in_.size() : end + 1;
   }
 
-  // What a byte is among a command's numbers: a flag of these, or none
-  // for a stray byte.
-  static constexpr std::uint8_t kBetween = 1, kNumber = 2, kNext = 4;
-  static std::uint8_t NumberByteOf(char c) {
-    static constexpr auto kBytes = [] {
-      std::array<std::uint8_t, 256> bytes{};
-      for (int b = 0; b < 256; ++b) {
-        const char c = static_cast<char>(b);
-        if (IsBlank(c) || c == ',') bytes[b] = kBetween;
-        if (IsDigit(c) || c == '.' || c == '+' || c == '-') bytes[b] = kNumber;
-        if (IsLetter(c) || c == kEscape) bytes[b] = kNext;
-      }
-      return bytes;
-    }();
-    return kBytes[static_cast<unsigned char>(c)];
-  }
-
   // Numbers up to ";" (taken), the next letter (left for the next command)
   // or the end of the file.
   void ReadNumbers(Command& command) {
@@ -153,15 +162,15 @@ class Reader {
     const char* const end = in_.data() + in_.size();
     bool after_number = false;
     while (p != end) {
-      const std::uint8_t kind = NumberByteOf(*p);
-      if (kind & kBetween) {
+      const std::uint8_t kind = KindOf(*p);
+      if (kind & kBetweenNumbers) {
         ++p;
-      } else if (kind & kNumber) {
+      } else if (kind & kInNumber) {
         if (ReadNumber(p, end, command)) after_number = true;
       } else if (*p == ';') {
         at_ = Offset(p + 1);
         return;
-      } else if (kind & kNext) {
+      } else if (kind & kNextCommand) {
         at_ = Offset(p);
         return;
       } else {
