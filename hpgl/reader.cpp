@@ -190,14 +190,14 @@ class Reader {
     if (*p == '+' || *p == '-') ++p;
     const char* const text = p;
     std::uint64_t digits = 0;  // their value, while there are few enough
+    const auto read_digits = [&] {
+      for (; p != end && IsDigit(*p); ++p) digits = digits * 10 + static_cast<std::uint64_t>(*p - '0');
+    };
+    read_digits();
     const char* point = nullptr;
-    for (; p != end; ++p) {
-      if (IsDigit(*p))
-        digits = digits * 10 + static_cast<std::uint64_t>(*p - '0');
-      else if (*p == '.' && point == nullptr)
-        point = p;
-      else
-        break;
+    if (p != end && *p == '.') {
+      point = p++;
+      read_digits();
     }
     const std::ptrdiff_t count = (p - text) - (point == nullptr ? 0 : 1);
     if (count == 0) {
