@@ -43,8 +43,8 @@ std::uint8_t KindOf(char c) {
   return kKinds[static_cast<unsigned char>(c)];
 }
 
-// The commands whose text runs to the label terminator.
-bool TakesText(const Command& c) { return c.Is("LB") || c.Is("BL") || c.Is("WD"); }
+// A mnemonic as one number, to tell the commands apart in one switch.
+constexpr int Key(char a, char b) { return a << 8 | b; }
 
 class Reader {
  public:
@@ -104,19 +104,32 @@ class Reader {
     command.text.clear();
     command.name = {Upper(in_[at_]), Upper(in_[at_ + 1])};
     at_ += 2;
-    if (TakesText(command))
-      ReadText(command);
-    else if (command.Is("DT"))
-      ReadTerminator(command);
-    else if (command.Is("SM"))
-      ReadSymbol(command);
-    else if (command.Is("PE"))
-      SkipEncoded();
-    else if (!AtEnd() && Peek() == ';')  // no numbers, as in half the commands of a plot
-      ++at_;
-    else
-      ReadNumbers(command);
-    if (command.Is("IN") || command.Is("DF")) terminator_ = kEtx;
+    switch (Key(command.name[0], command.name[1])) {
+      case Key('L', 'B'):
+      case Key('B', 'L'):
+      case Key('W', 'D'):  // the commands whose text runs to the label terminator
+        ReadText(command);
+        break;
+      case Key('D', 'T'):
+        ReadTerminator(command);
+        break;
+      case Key('S', 'M'):
+        ReadSymbol(command);
+        break;
+      case Key('P', 'E'):
+        SkipEncoded();
+        break;
+      case Key('I', 'N'):
+      case Key('D', 'F'):
+        ReadNumbers(command);
+        terminator_ = kEtx;
+        break;
+      default:
+        if (!AtEnd() && Peek() == ';')  // no numbers, as in half the commands of a plot
+          ++at_;
+        else
+          ReadNumbers(command);
+    }
     take_(command);
   }
 
