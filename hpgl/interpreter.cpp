@@ -128,7 +128,7 @@ class Interpreter {
   };
   // The handler of each mnemonic, found in one step: a plot file holds
   // hundreds of thousands of commands.
-  static int Slot(char a, char b) { return (a - 'A') * 26 + (b - 'A'); }
+  static constexpr int Slot(char a, char b) { return (a - 'A') * 26 + (b - 'A'); }
   using Table = std::array<Handler, 26 * 26>;
   static const Table& Handlers() {
     static constexpr Entry kCommands[] = {
@@ -153,6 +153,13 @@ class Interpreter {
 
  public:
   void Do(const Command& c) {
+    // the moves, most of a plot's commands, called straight
+    switch (Slot(c.name[0], c.name[1])) {
+      case Slot('P', 'A'): return Pa(c);
+      case Slot('P', 'D'): return Pd(c);
+      case Slot('P', 'U'): return Pu(c);
+      default: break;
+    }
     const Handler handler = Handlers()[static_cast<std::size_t>(Slot(c.name[0], c.name[1]))];
     if (handler == nullptr) {
       ++drawing_.skipped[c.Name()];
