@@ -27,12 +27,12 @@ double LineLength(const std::vector<Point>& points) {
   return length;
 }
 
-std::vector<LinePiece> ClipLine(const std::vector<Point>& points, const Box& box) {
-  std::vector<LinePiece> pieces;
+void ClipLine(std::vector<Point>&& points, const Box& box, std::vector<LinePiece>& pieces) {
+  pieces.clear();
   // most lines of a plot lie wholly on the sheet
   if (std::all_of(points.begin(), points.end(), [&](Point p) { return box.Contains(p); })) {
-    pieces.push_back({points, 0});
-    return pieces;
+    pieces.push_back({std::move(points), 0});
+    return;
   }
   double travelled = 0;
   bool open = false;  // the last piece goes on at the end of the last segment
@@ -50,7 +50,6 @@ std::vector<LinePiece> ClipLine(const std::vector<Point>& points, const Box& box
     }
     travelled += length;
   }
-  return pieces;
 }
 
 }  // namespace qx::hpgl

@@ -16,9 +16,11 @@ struct LinePiece {
   double start = 0;
 };
 
-// The parts of the line through `points` inside `box`. A line of one point
-// is a dot: kept when inside.
-std::vector<LinePiece> ClipLine(const std::vector<Point>& points, const Box& box);
+// The parts of the line through `points` inside `box`, in `pieces` in place
+// of what it held (its room kept from one line to the next). A line of one
+// point is a dot: kept when inside. A line wholly inside is moved into its
+// one piece.
+void ClipLine(std::vector<Point>&& points, const Box& box, std::vector<LinePiece>& pieces);
 
 // The length of the line through `points`.
 double LineLength(const std::vector<Point>& points);

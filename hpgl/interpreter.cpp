@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <optional>
 
@@ -45,19 +47,44 @@ const std::vector<double>* PatternOf(int type) {
   return n >= 1 && n <= 8 ? &patterns[n - 1] : nullptr;
 }
 
+// The cosine and sine of the angle at the end of each chord of an arc,
+// kept for the next arc of the same sweep and number of chords: the
+// circles of a plot are mostly alike.
+class ArcTurns {
+ public:
+  const std::vector<Point>& Of(double sweep, int chords) {
+    if (std::bit_cast<std::uint64_t>(sweep) != sweep_ || chords != chords_) {
+      sweep_ = std::bit_cast<std::uint64_t>(sweep);
+      chords_ = chords;
+      turns_.clear();
+      for (int k = 1; k <= chords; ++k) {
+        const double a = sweep * kDegree * k / chords;
+        turns_.push_back({std::cos(a), std::sin(a)});
+      }
+    }
+    return turns_;
+  }
+
+ private:
+  std::uint64_t sweep_ = 0;  // the bits of the sweep, so that -0 is not 0
+  int chords_ = 0;
+  std::vector<Point> turns_;  // cosine, sine
+};
+
 // The points of an arc about `centre` from `start`, turning `sweep` degrees
 // in chords of at most `chord` degrees; the first point is `start`.
-std::vector<Point> ArcPoints(Point centre, Point start, double sweep, double chord) {
+std::vector<Point> ArcPoints(Point centre, Point start, double sweep, double chord,
+                             ArcTurns& turns) {
   chord = std::clamp(std::fabs(chord), 0.5, 180.0);
   sweep = Limit(sweep, 360);
   const int chords = std::max(1, static_cast<int>(std::ceil(std::fabs(sweep) / chord - 1e-9)));
   const Point r = start - centre;
-  std::vector<Point> points{start};
-  for (int k = 1; k <= chords; ++k) {
-    const double a = sweep * kDegree * k / chords;
-    points.push_back(centre + Point{r.x * std::cos(a) - r.y * std::sin(a),
-                                    r.x * std::sin(a) + r.y * std::cos(a)});
-  }
+  const std::vector<Point>& ends = turns.Of(sweep, chords);
+  std::vector<Point> points;
+  points.reserve(ends.size() + 1);
+  points.push_back(start);
+  for (const Point& turn : ends)
+    points.push_back(centre + Point{r.x * turn.x - r.y * turn.y, r.x * turn.y + r.y * turn.x});
   return points;
 }
 
@@ -77,8 +104,10 @@ struct Relative {
 
 class Interpreter {
  public:
-  Interpreter() {
-    drawing_.pages.emplace_back();
+  // Room for `marks` marks on the first page, so that a big page is not
+  // moved again and again as it grows.
+  explicit Interpreter(std::size_t marks) {
+    drawing_.pages.emplace_back().marks.reserve(marks);
     Initialize();
   }
 
@@ -99,7 +128,7 @@ class Interpreter {
   };
   // The handler of each mnemonic, found in one step: a plot file holds
   // hundreds of thousands of commands.
-  static int Slot(char a, char b) { return (a - 'A') * 26 + (b - 'A'); }
+  static constexpr int Slot(char a, char b) { return (a - 'A') * 26 + (b - 'A'); }
   using Table = std::array<Handler, 26 * 26>;
   static const Table& Handlers() {
     static constexpr Entry kCommands[] = {
@@ -124,6 +153,13 @@ class Interpreter {
 
  public:
   void Do(const Command& c) {
+    // the moves, most of a plot's commands, called straight
+    switch (Slot(c.name[0], c.name[1])) {
+      case Slot('P', 'A'): return Pa(c);
+      case Slot('P', 'D'): return Pd(c);
+      case Slot('P', 'U'): return Pu(c);
+      default: break;
+    }
     const Handler handler = Handlers()[static_cast<std::size_t>(Slot(c.name[0], c.name[1]))];
     if (handler == nullptr) {
       ++drawing_.skipped[c.Name()];
@@ -249,7 +285,7 @@ class Interpreter {
     EndLine();
     pen_ = c.numbers.empty() ? 0 : static_cast<int>(Limit(c.numbers[0], 1e6));
     travelled_ = 0;
-    if (pen_down_) line_.push_back(position_);
+    RestartLine();
   }
 
   void Pg(const Command&) {
@@ -277,7 +313,7 @@ class Interpreter {
     Moves(c);
   }
   void Pd(const Command& c) {
-    if (!pen_down_) line_.assign(1, position_);
+    if (!pen_down_) StartLine();
     pen_down_ = true;
     Moves(c);
   }
@@ -302,7 +338,7 @@ class Interpreter {
   // The pen to p, drawing when it is down; p is the new carriage-return point.
   void MoveTo(Point p) {
     if (pen_down_) {
-      if (line_.empty()) line_.push_back(position_);
+      if (line_.empty()) StartLine();
       line_.push_back(p);
     }
     position_ = p;
@@ -313,7 +349,7 @@ class Interpreter {
     if (c.numbers.empty()) return Refuse();
     const double radius = ToPlotterMove(c.numbers[0], 0).x;
     const double chord = c.numbers.size() > 1 ? c.numbers[1] : 5;
-    DrawApart(ArcPoints(position_, position_ + Point{radius, 0}, 360, chord));
+    DrawApart(ArcPoints(position_, position_ + Point{radius, 0}, 360, chord, arc_turns_));
   }
 
   void Aa(const Command& c) { Arc(c, true); }
@@ -324,7 +360,7 @@ class Interpreter {
     if (n.size() < 3) return Refuse();
     const Point centre = Target(n[0], n[1], absolute);
     const std::vector<Point> points =
-        ArcPoints(centre, position_, n[2], n.size() > 3 ? n[3] : 5);
+        ArcPoints(centre, position_, n[2], n.size() > 3 ? n[3] : 5, arc_turns_);
     for (std::size_t i = 1; i < points.size(); ++i) MoveTo(points[i]);
   }
 
@@ -372,7 +408,14 @@ class Interpreter {
   }
 
   void RestartLine() {
-    if (pen_down_) line_.assign(1, position_);
+    if (pen_down_) StartLine();
+  }
+
+  // A new line from the pen, with room for the one move most lines are.
+  void StartLine() {
+    line_.clear();
+    line_.reserve(2);
+    line_.push_back(position_);
   }
 
   // ---- Lines ----------------------------------------------------------------
@@ -409,10 +452,10 @@ class Interpreter {
     if (!solid_ && line_type_ == 0) return Dots(line);
     if (!solid_ && line_type_ < 0) {
       for (std::size_t i = 1; i < line.size(); ++i) AddStrokes({line[i - 1], line[i]}, true);
-      if (line.size() == 1) AddStrokes(line, true);
+      if (line.size() == 1) AddStrokes(std::move(line), true);
       return;
     }
-    AddStrokes(line, false);
+    AddStrokes(std::move(line), false);
   }
 
   void Dots(const std::vector<Point>& line) {
@@ -425,20 +468,26 @@ class Interpreter {
   // Each visible piece of the line, with the dashes where the pattern stands
   // at its start; an adaptive pattern is stretched to end whole at the end
   // of the line.
-  void AddStrokes(const std::vector<Point>& line, bool adaptive) {
+  void AddStrokes(std::vector<Point> line, bool adaptive) {
     if (solid_) {
-      for (LinePiece& piece : ClipLine(line, window_))
+      ClipLine(std::move(line), window_, pieces_);
+      for (LinePiece& piece : pieces_)
         page().marks.emplace_back(Stroke{pen_, {}, std::move(piece.points)});
       return;
     }
     const double length = LineLength(line);
     double pattern = std::max(PatternLength(), 1e-3);
     if (adaptive && length > 0) pattern = length / std::max(1.0, std::round(length / pattern));
+    const std::vector<double>& percents = *PatternOf(line_type_);
     Dashes dashes;
-    for (double percent : *PatternOf(line_type_)) dashes.lengths.push_back(percent / 100 * pattern);
-    for (LinePiece& piece : ClipLine(line, window_)) {
-      Stroke stroke{pen_, {false, dashes}, std::move(piece.points)};
-      if (!adaptive) stroke.style.dashes.offset = std::fmod(travelled_ + piece.start, pattern);
+    dashes.lengths.reserve(percents.size());
+    for (double percent : percents) dashes.lengths.push_back(percent / 100 * pattern);
+    ClipLine(std::move(line), window_, pieces_);
+    for (std::size_t i = 0; i < pieces_.size(); ++i) {
+      // the last piece takes the dashes, the others a copy
+      Stroke stroke{pen_, {false, i + 1 < pieces_.size() ? dashes : std::move(dashes)},
+                    std::move(pieces_[i].points)};
+      if (!adaptive) stroke.style.dashes.offset = std::fmod(travelled_ + pieces_[i].start, pattern);
       page().marks.emplace_back(std::move(stroke));
     }
     if (!adaptive) travelled_ += length;
@@ -511,10 +560,13 @@ class Interpreter {
   // characters move the pen as a plotter's do.
   void Lb(const Command& c) {
     EndLine();
+    // the size and direction stay as they are through the text
+    const Point size = Size(), d = Direction();
+    const Point space = (kSpacePerWidth * size.x) * d;
     std::string run;
     Point start = position_;
     auto flush = [&] {
-      if (!run.empty()) AddLabel(start, std::move(run));
+      if (!run.empty()) AddLabel(start, size, d, std::move(run));
       run.clear();
     };
     for (const char ch : c.text) {
@@ -522,11 +574,11 @@ class Interpreter {
       if (byte >= 32 && byte != 127) {
         if (run.empty()) start = position_;
         run += ch;
-        position_ = Limit(position_ + Space());
+        position_ = Limit(position_ + space);
         continue;
       }
       flush();
-      if (byte == '\b') position_ = Limit(position_ - Space());
+      if (byte == '\b') position_ = Limit(position_ - space);
       if (byte == '\n') position_ = Limit(position_ + LineDown());
       if (byte == '\r') CarriageReturn();
     }
@@ -534,11 +586,10 @@ class Interpreter {
     RestartLine();
   }
 
-  void AddLabel(Point origin, std::string text) {
+  void AddLabel(Point origin, Point size, Point direction, std::string text) {
     if (pen_ <= 0) return;
-    const Point size = Size();
     page().marks.emplace_back(
-        Label{pen_, window_, origin, Direction(), size.x, size.y, slant_, std::move(text)});
+        Label{pen_, window_, origin, direction, size.x, size.y, slant_, std::move(text)});
   }
 
   // Symbol mode: the character centred on the end of each move.
@@ -546,7 +597,7 @@ class Interpreter {
     if (symbol_.empty()) return;
     const Point size = Size(), d = Direction();
     const Point centre = (size.x / 2) * d + (size.y / 2) * Normal(d);
-    AddLabel(position_ - centre, symbol_);
+    AddLabel(position_ - centre, size, d, symbol_);
   }
 
   Drawing drawing_;
@@ -558,6 +609,8 @@ class Interpreter {
   bool absolute_ = true;
   Point position_, return_point_;
   std::vector<Point> line_;  // the line being drawn with the pen down
+  std::vector<LinePiece> pieces_;  // the visible parts of the last line ended
+  ArcTurns arc_turns_;
   double travelled_ = 0;     // along the line type's pattern since it was chosen
   int line_type_ = 0;
   bool solid_ = true;
@@ -569,16 +622,21 @@ class Interpreter {
   double tick_up_ = 0.5, tick_down_ = 0.5;
 };
 
+// The room for the first page's marks: the plot library writes about six
+// commands, or 60 bytes, a mark, and a little more room than that is kept,
+// up to a page of about 9 MB, beyond which the page grows as it must.
+std::size_t MarksRoom(std::size_t expected) { return std::min<std::size_t>(expected, 65536); }
+
 }  // namespace
 
 Drawing Interpret(const CommandList& commands) {
-  Interpreter interpreter;
+  Interpreter interpreter(MarksRoom(commands.commands.size() / 4));
   for (const Command& c : commands.commands) interpreter.Do(c);
   return interpreter.Finish(commands.faults);
 }
 
 Drawing ReadDrawing(std::string_view bytes) {
-  Interpreter interpreter;
+  Interpreter interpreter(MarksRoom(bytes.size() / 40));
   const ReadFaults faults = ReadEachCommand(bytes, [&](const Command& c) { interpreter.Do(c); });
   return interpreter.Finish(faults);
 }

@@ -1,6 +1,7 @@
 #include "hpgl/reader.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <functional>
@@ -11,14 +12,39 @@ namespace {
 constexpr char kEtx = '\x03';
 constexpr char kEscape = '\x1b';
 
-bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+constexpr bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+// The upper case of a letter: the same but for one bit.
+char Upper(char letter) { return static_cast<char>(letter & ~0x20); }
 // Between commands and between numbers: blanks and line ends of any kind.
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+constexpr bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
-// The commands whose text runs to the label terminator.
-bool TakesText(const Command& c) { return c.Is("LB") || c.Is("BL") || c.Is("WD"); }
+// What a byte is to the grammar, as flags, found in one step for each
+// byte of a file.
+constexpr std::uint8_t kLetter = 1;
+constexpr std::uint8_t kBetweenCommands = 2;  // blanks and ";"
+constexpr std::uint8_t kBetweenNumbers = 4;   // blanks and ","
+constexpr std::uint8_t kInNumber = 8;         // digits, the point and the signs
+constexpr std::uint8_t kNextCommand = 16;     // letters and escapes
+
+std::uint8_t KindOf(char c) {
+  static constexpr auto kKinds = [] {
+    std::array<std::uint8_t, 256> kinds{};
+    for (int b = 0; b < 256; ++b) {
+      const char c = static_cast<char>(b);
+      if (IsLetter(c)) kinds[b] |= kLetter | kNextCommand;
+      if (c == kEscape) kinds[b] |= kNextCommand;
+      if (IsBlank(c) || c == ';') kinds[b] |= kBetweenCommands;
+      if (IsBlank(c) || c == ',') kinds[b] |= kBetweenNumbers;
+      if (IsDigit(c) || c == '.' || c == '+' || c == '-') kinds[b] |= kInNumber;
+    }
+    return kinds;
+  }();
+  return kKinds[static_cast<unsigned char>(c)];
+}
+
+// A mnemonic as one number, to tell the commands apart in one switch.
+constexpr int Key(char a, char b) { return a << 8 | b; }
 
 class Reader {
  public:
@@ -27,12 +53,13 @@ class Reader {
   ReadFaults Read() {
     while (!AtEnd()) {
       const char c = in_[at_];
-      if (IsLetter(c) && at_ + 1 < in_.size() && IsLetter(in_[at_ + 1]))
+      const std::uint8_t kind = KindOf(c);
+      if ((kind & kLetter) && at_ + 1 < in_.size() && (KindOf(in_[at_ + 1]) & kLetter))
         ReadCommand();
       else if (c == kEscape)
         SkipEscape();
       else
-        SkipBetweenCommands(c);
+        SkipBetweenCommands(kind);
     }
     return std::move(faults_);
   }
@@ -41,8 +68,8 @@ class Reader {
   bool AtEnd() const { return at_ >= in_.size(); }
   char Peek() const { return in_[at_]; }
 
-  void SkipBetweenCommands(char c) {
-    if (!IsBlank(c) && c != ';') ++faults_.stray_bytes;
+  void SkipBetweenCommands(std::uint8_t kind) {
+    if (!(kind & kBetweenCommands)) ++faults_.stray_bytes;
     ++at_;
   }
 
@@ -77,17 +104,32 @@ class Reader {
     command.text.clear();
     command.name = {Upper(in_[at_]), Upper(in_[at_ + 1])};
     at_ += 2;
-    if (TakesText(command))
-      ReadText(command);
-    else if (command.Is("DT"))
-      ReadTerminator(command);
-    else if (command.Is("SM"))
-      ReadSymbol(command);
-    else if (command.Is("PE"))
-      SkipEncoded();
-    else
-      ReadNumbers(command);
-    if (command.Is("IN") || command.Is("DF")) terminator_ = kEtx;
+    switch (Key(command.name[0], command.name[1])) {
+      case Key('L', 'B'):
+      case Key('B', 'L'):
+      case Key('W', 'D'):  // the commands whose text runs to the label terminator
+        ReadText(command);
+        break;
+      case Key('D', 'T'):
+        ReadTerminator(command);
+        break;
+      case Key('S', 'M'):
+        ReadSymbol(command);
+        break;
+      case Key('P', 'E'):
+        SkipEncoded();
+        break;
+      case Key('I', 'N'):
+      case Key('D', 'F'):
+        ReadNumbers(command);
+        terminator_ = kEtx;
+        break;
+      default:
+        if (!AtEnd() && Peek() == ';')  // no numbers, as in half the commands of a plot
+          ++at_;
+        else
+          ReadNumbers(command);
+    }
     take_(command);
   }
 
@@ -129,65 +171,80 @@ class Reader {
   // Numbers up to ";" (taken), the next letter (left for the next command)
   // or the end of the file.
   void ReadNumbers(Command& command) {
+    const char* p = in_.data() + at_;
+    const char* const end = in_.data() + in_.size();
     bool after_number = false;
-    while (!AtEnd()) {
-      const char c = Peek();
-      if (c == ';') {
-        ++at_;
+    while (p != end) {
+      const std::uint8_t kind = KindOf(*p);
+      if (kind & kBetweenNumbers) {
+        ++p;
+      } else if (kind & kInNumber) {
+        if (ReadNumber(p, end, command)) after_number = true;
+      } else if (*p == ';') {
+        at_ = Offset(p + 1);
         return;
-      }
-      if (IsLetter(c) || c == kEscape) return;
-      if (IsBlank(c) || c == ',') {
-        ++at_;
-      } else if (IsDigit(c) || c == '.' || c == '+' || c == '-') {
-        if (ReadNumber(command)) after_number = true;
+      } else if (kind & kNextCommand) {
+        at_ = Offset(p);
+        return;
       } else {
         ++faults_.stray_bytes;
-        ++at_;
+        ++p;
       }
     }
+    at_ = in_.size();
     if (after_number) CutShort(command);
   }
 
-  // A sign, digits, a point and digits; false (the bytes counted as stray)
-  // when there is no digit.
-  bool ReadNumber(Command& command) {
-    const std::size_t start = at_;
-    const bool negative = Peek() == '-';
-    if (Peek() == '+' || Peek() == '-') ++at_;
-    const std::size_t digits = at_;
-    bool point = false;
-    while (!AtEnd() && (IsDigit(Peek()) || (Peek() == '.' && !point))) {
-      point = point || Peek() == '.';
-      ++at_;
+  // A sign, digits, a point and digits, from `p` on and `p` past them;
+  // false (the bytes counted as stray) when there is no digit.
+  bool ReadNumber(const char*& p, const char* end, Command& command) {
+    const char* const start = p;
+    const bool negative = *p == '-';
+    if (*p == '+' || *p == '-') ++p;
+    const char* const text = p;
+    std::uint64_t digits = 0;  // their value, while there are few enough
+    const auto read_digits = [&] {
+      for (; p != end && IsDigit(*p); ++p) digits = digits * 10 + static_cast<std::uint64_t>(*p - '0');
+    };
+    read_digits();
+    const char* point = nullptr;
+    if (p != end && *p == '.') {
+      point = p++;
+      read_digits();
     }
-    const std::string_view text = in_.substr(digits, at_ - digits);
-    if (std::none_of(text.begin(), text.end(), IsDigit)) {
-      faults_.stray_bytes += at_ - start;
+    const std::ptrdiff_t count = (p - text) - (point == nullptr ? 0 : 1);
+    if (count == 0) {
+      faults_.stray_bytes += static_cast<std::size_t>(p - start);
       return false;
     }
-    double value = WholeNumber(text);
-    if (value < 0) {
-      const auto result = std::from_chars(text.data(), text.data() + text.size(), value,
-                                          std::chars_format::fixed);
-      if (result.ec == std::errc::result_out_of_range) value = kLargestNumber;
-    }
+    const std::ptrdiff_t decimals = point == nullptr ? 0 : p - point - 1;
+    double value = count <= kExactDigits ? Exact(digits, decimals) : Parsed(text, p);
     value = std::min(value, kLargestNumber);
     command.numbers.push_back(negative ? -value : value);
     return true;
   }
 
-  // The value of a few digits without a point, as most numbers of a plot
-  // file are (exact, as from_chars would give it); -1 for any other.
-  static double WholeNumber(std::string_view text) {
-    if (text.size() > 9) return -1;
-    std::int32_t value = 0;
-    for (const char c : text) {
-      if (!IsDigit(c)) return -1;
-      value = value * 10 + (c - '0');
-    }
-    return value;
+  // Up to this many digits, their value and the power of ten of the
+  // decimals are both doubles exactly, and so is the one rounding of their
+  // quotient: the double from_chars gives for the text.
+  static constexpr std::ptrdiff_t kExactDigits = 15;
+
+  static double Exact(std::uint64_t digits, std::ptrdiff_t decimals) {
+    static constexpr double kPowersOfTen[kExactDigits + 1] = {
+        1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const auto whole = static_cast<double>(digits);
+    return decimals == 0 ? whole : whole / kPowersOfTen[decimals];
   }
+
+  // Longer numbers through from_chars; one beyond a double's range is the
+  // largest number.
+  static double Parsed(const char* first, const char* last) {
+    double value = 0;
+    const auto result = std::from_chars(first, last, value, std::chars_format::fixed);
+    return result.ec == std::errc::result_out_of_range ? kLargestNumber : value;
+  }
+
+  std::size_t Offset(const char* p) const { return static_cast<std::size_t>(p - in_.data()); }
 
   void CutShort(const Command& command) {
     faults_.cut_short = true;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <sstream>
 #include <string>
 
@@ -94,6 +95,41 @@ TEST(HpglReaderTest, AFileCutShortKeepsWhatItHolds) {
   }
   // a last command without its ";" but with nothing missing is no sign
   EXPECT_FALSE(ReadCommands("IN;PU").faults.cut_short);
+}
+
+// Each number's double is the nearest to its digits, as from_chars gives
+// it, whether it is read digit by digit or through from_chars.
+TEST(HpglReaderTest, NumbersAreTheNearestDoubles) {
+  const struct {
+    std::string text;
+    double value;
+  } cases[] = {
+      {"0", 0},
+      {"+7", 7},
+      {"-2250", -2250},
+      {".25", 0.25},
+      {"-.5", -0.5},
+      {"3.", 3},
+      {"0.1875", 0.1875},
+      {"0.1", 0.1},
+      {"-0.3", -0.3},
+      {"00012.50", 12.5},
+      {"12345.6789012345", 12345.6789012345},     // 15 digits
+      {"1234.567890123456", 1234.567890123456},   // 16
+      {"0.12345678901234", 0.12345678901234},     // 15 with the 0
+      {"0.123456789012345", 0.123456789012345},   // 16
+      {"1.000000000000001", 1.000000000000001},   // 16
+      {"0.30000000000000004", 0.30000000000000004},
+      {"1073741823.5", 1073741823.5},
+      {"1073741825", 1073741824},
+      {"-99999999999", -1073741824},
+  };
+  for (const auto& c : cases) {
+    const CommandList list = ReadCommands("PA" + c.text + ";");
+    ASSERT_EQ(list.commands.size(), 1u) << c.text;
+    EXPECT_EQ(list.commands[0].numbers, std::vector<double>{c.value}) << c.text;
+  }
+  EXPECT_TRUE(std::signbit(ReadCommands("PA-0;").commands[0].numbers[0]));
 }
 
 TEST(HpglReaderTest, NumbersStayFinite) {
