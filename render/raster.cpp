@@ -374,8 +374,9 @@ const TiledPicture& Raster::Picture() {
   // the tiles share nothing but what they read: a few threads take them in
   // turn, the busiest first, so that no thread is left with a heavy tile
   // when the others are done
+  const std::vector<std::uint32_t> order = BusiestFirst();
   std::size_t shapes = 0;
-  const std::vector<std::uint32_t> order = BusiestFirst(shapes);
+  for (const ShapeRecorder& part : parts_) shapes += part.shapes().size();
   std::atomic<std::size_t> next{0};
   workers_.Run(ThreadsFor(shapes, kFewShapes), [&](unsigned) {
     const auto work = std::make_unique<TileWork>();
@@ -404,14 +405,11 @@ std::vector<std::uint32_t> Raster::PathBases() const {
   return path_base;
 }
 
-// The tiles that shapes reach, those with the most first, and how many
-// shapes there are.
-std::vector<std::uint32_t> Raster::BusiestFirst(std::size_t& shapes) const {
+// The tiles that shapes reach, those with the most first.
+std::vector<std::uint32_t> Raster::BusiestFirst() const {
   std::vector<std::size_t> count(picture_.tiles.size());
-  for (const ShapeRecorder& part : parts_) {
-    shapes += part.shapes().size();
+  for (const ShapeRecorder& part : parts_)
     for (std::size_t tile = 0; tile < count.size(); ++tile) count[tile] += part.ShapesOfTile(tile).size();
-  }
   std::vector<std::uint32_t> order;
   for (std::size_t tile = 0; tile < count.size(); ++tile)
     if (count[tile] > 0) order.push_back(static_cast<std::uint32_t>(tile));

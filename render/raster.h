@@ -9,7 +9,9 @@
 // while its lines are drawn, where a page-wide path would reach all over
 // the picture for each of its segments. Tiles are drawn apart from each
 // other, by a few threads on a busy page, and kept as indices of their own
-// colours: a blank tile, most of a page, is never filled at all.
+// colours: a blank tile, most of a page, is never filled at all. A busy
+// page's marks are recorded in parts at once too (render/shapes), each
+// tile drawing the parts' shapes one part after the other.
 #pragma once
 
 #include <cstddef>
@@ -81,7 +83,7 @@ class Raster : public Canvas {
   // A tile's pixels and the samples of it a path covers, while it is drawn.
   class TileWork;
   std::vector<std::uint32_t> PathBases() const;
-  std::vector<std::uint32_t> BusiestFirst(std::size_t& shapes) const;
+  std::vector<std::uint32_t> BusiestFirst() const;
   void DrawTile(int tile, const std::vector<std::uint32_t>& path_base, TileWork& work);
   void Cover(const Shape& s, const SampleBox& in, TileWork& work) const;
 
