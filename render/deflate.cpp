@@ -61,8 +61,9 @@ constexpr std::size_t kTokenValues = kCopy + kLongestRun + 1;
 class Tokens {
  public:
   // Room for the tokens of `most` bytes: a run never takes more tokens
-  // than it has bytes. Only the room used is written.
-  explicit Tokens(std::size_t most) : tokens_(std::make_unique_for_overwrite<std::uint16_t[]>(most + 1)) {}
+  // than it has bytes, and writes at most two past them. Only the room
+  // used is written.
+  explicit Tokens(std::size_t most) : tokens_(std::make_unique_for_overwrite<std::uint16_t[]>(most + 3)) {}
 
   // The bytes after those taken so far. A run begins at each byte unlike
   // the one before it, found eight bytes at a time where words allow. The
@@ -144,19 +145,26 @@ class Tokens {
     state.a += n * byte;
     state.unreduced += length;
   }
-  // The tokens and sums of the run of `length` bytes state.byte.
+  // The tokens and sums of the run of `length` bytes state.byte. What the
+  // longest copies leave, at most kLongestRun bytes, is one copy or one or
+  // two bytes, written without a test: both slots are written, and the
+  // tokens go on past those that count.
   void PutRun(State& state, std::size_t length) {
     Sum(state, length);
     std::uint16_t* out = tokens_.get() + state.size;
-    auto put = [&](std::size_t token) {
-      *out++ = static_cast<std::uint16_t>(token);
-      ++counts_[token];
-    };
-    put(state.byte);
+    const std::uint16_t byte = state.byte;
+    *out++ = byte;
     std::size_t rest = length - 1;
-    for (; rest >= kShortestRun; rest -= std::min<std::size_t>(rest, kLongestRun))
-      put(kCopy + std::min<std::size_t>(rest, kLongestRun));
-    for (; rest > 0; --rest) put(state.byte);
+    for (; rest > kLongestRun; rest -= kLongestRun) {
+      *out++ = kCopy + kLongestRun;
+      ++counts_[kCopy + kLongestRun];
+    }
+    const bool copy = rest >= kShortestRun;
+    out[0] = copy ? static_cast<std::uint16_t>(kCopy + rest) : byte;
+    out[1] = byte;
+    out += copy ? 1 : rest;
+    counts_[byte] += copy ? 1 : rest + 1;
+    counts_[kCopy + rest] += copy;  // rest under kShortestRun: no token's count
     state.size = static_cast<std::size_t>(out - tokens_.get());
   }
 
