@@ -63,7 +63,9 @@ class Tokens {
   // Room for the tokens of `most` bytes: a run never takes more tokens
   // than it has bytes, and writes at most two past them. Only the room
   // used is written.
-  explicit Tokens(std::size_t most) : tokens_(std::make_unique_for_overwrite<std::uint16_t[]>(most + 3)) {}
+  explicit Tokens(std::size_t most) : tokens_(std::make_unique_for_overwrite<std::uint16_t[]>(most + 3)) {
+    state_.out = tokens_.get();
+  }
 
   // The bytes after those taken so far. A run begins at each byte unlike
   // the one before it, found eight bytes at a time where words allow. The
@@ -106,7 +108,7 @@ class Tokens {
   }
 
   const std::uint16_t* begin() const { return tokens_.get(); }
-  const std::uint16_t* end() const { return tokens_.get() + state_.size; }
+  const std::uint16_t* end() const { return state_.out; }
   const std::array<std::uint64_t, kTokenValues>& counts() const { return counts_; }
   // Of the bytes taken, once they have ended.
   std::uint32_t Adler32() const { return static_cast<std::uint32_t>(state_.b << 16 | state_.a); }
@@ -118,11 +120,11 @@ class Tokens {
   static constexpr std::size_t kUnreduced = 1 << 16;
 
   struct State {
-    std::size_t size = 0;    // tokens
-    std::size_t start = 0;   // where the last run began
-    unsigned char byte = 0;  // its byte
-    std::uint64_t a = 1, b = 0;  // Adler-32's two sums, not yet reduced
-    std::size_t unreduced = 0;   // bytes summed since they were
+    std::uint16_t* out = nullptr;  // the next token
+    std::size_t start = 0;         // where the last run began
+    unsigned char byte = 0;        // its byte
+    std::uint64_t a = 1, b = 0;    // Adler-32's two sums, not yet reduced
+    std::size_t unreduced = 0;     // bytes summed since they were
   };
 
   static void Reduce(State& state) {
@@ -130,42 +132,61 @@ class Tokens {
     state.b %= kAdlerBase;
     state.unreduced = 0;
   }
-  // The sums of `length` bytes state.byte.
+  // The sums of `length` bytes state.byte, when they stay unreduced.
   static void Sum(State& state, std::size_t length) {
-    if (length > kUnreduced || state.unreduced > kUnreduced) [[unlikely]] {
-      Reduce(state);
-      for (; length > kUnreduced; length -= kUnreduced) {
-        Sum(state, kUnreduced);
-        Reduce(state);
-      }
-    }
     // each byte adds itself to a, and a to b
     const std::uint64_t n = length, byte = state.byte;
     state.b += n * state.a + byte * (n * (n + 1) / 2);
     state.a += n * byte;
     state.unreduced += length;
   }
-  // The tokens and sums of the run of `length` bytes state.byte. What the
-  // longest copies leave, at most kLongestRun bytes, is one copy or one or
-  // two bytes, written without a test: both slots are written, and the
-  // tokens go on past those that count.
+  // The tokens and sums of the run of `length` bytes state.byte. A short
+  // run, most of them, is worked out here; a long one, or one that needs
+  // the sums reduced first, aside.
   void PutRun(State& state, std::size_t length) {
-    Sum(state, length);
-    std::uint16_t* out = tokens_.get() + state.size;
-    const std::uint16_t byte = state.byte;
-    *out++ = byte;
-    std::size_t rest = length - 1;
-    for (; rest > kLongestRun; rest -= kLongestRun) {
-      *out++ = kCopy + kLongestRun;
-      ++counts_[kCopy + kLongestRun];
+    if (length > kLongestRun + 1 || state.unreduced > kUnreduced) [[unlikely]] {
+      PutLongRun(state, length);
+      return;
     }
+    Sum(state, length);
+    PutBytes(state, length - 1);
+  }
+  [[gnu::noinline]] void PutLongRun(State& state, std::size_t length) {
+    Reduce(state);
+    for (std::size_t left = length; left > 0;) {
+      const std::size_t n = std::min(left, kUnreduced);
+      Sum(state, n);
+      Reduce(state);
+      left -= n;
+    }
+    std::size_t rest = length - 1;
+    if (rest > kLongestRun) {
+      const std::size_t longest = (rest - 1) / kLongestRun;  // they leave 1 to kLongestRun
+      *state.out++ = state.byte;
+      ++counts_[state.byte];
+      state.out = std::fill_n(state.out, longest, kCopy + kLongestRun);
+      counts_[kCopy + kLongestRun] += longest;
+      rest -= longest * kLongestRun;
+      PutBytes(state, rest, false);
+      return;
+    }
+    PutBytes(state, rest);
+  }
+  // The run's first byte (unless `first` is false), then what is left of
+  // it, at most kLongestRun bytes: one copy or one or two bytes, written
+  // without a test. Both slots are written, and the tokens go on past
+  // those that count.
+  void PutBytes(State& state, std::size_t rest, bool first = true) {
+    const std::uint16_t byte = state.byte;
     const bool copy = rest >= kShortestRun;
+    std::uint16_t* out = state.out;
+    out[0] = byte;
+    out += first;
     out[0] = copy ? static_cast<std::uint16_t>(kCopy + rest) : byte;
     out[1] = byte;
-    out += copy ? 1 : rest;
-    counts_[byte] += copy ? 1 : rest + 1;
+    state.out = out + (copy ? 1 : rest);
+    counts_[byte] += (copy ? 0 : rest) + first;
     counts_[kCopy + rest] += copy;  // rest under kShortestRun: no token's count
-    state.size = static_cast<std::size_t>(out - tokens_.get());
   }
 
   std::unique_ptr<std::uint16_t[]> tokens_;
