@@ -11,6 +11,10 @@
 #include <queue>
 #include <vector>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 #include "render/parallel.h"
 
 namespace qx::render {
@@ -47,17 +51,68 @@ constexpr auto kLengthCode = [] {
 constexpr std::array<int, kLengthCodes> kLengthOrder{16, 17, 18, 0, 8,  7, 9,  6, 10, 5,
                                                      11, 4,  12, 3, 13, 2, 14, 1, 15};
 
+// Adler-32 (RFC 1950) of the bytes after those whose sum is `sum`, by
+// zlib.
+std::uint32_t Adler32Plain(std::uint32_t sum, const unsigned char* bytes, std::size_t size) {
+  return static_cast<std::uint32_t>(adler32_z(sum, bytes, size));
+}
+
+#if defined(__x86_64__)
+// The same, 32 bytes at a time with SSSE3: a block's bytes added up for
+// the first sum, and each times the bytes of the block from it on for the
+// second, which also takes the first sum before the block 32 times. The
+// sums are reduced after at most zlib's 5552 bytes, before 32 bits
+// overflow.
+[[gnu::target("ssse3")]] std::uint32_t Adler32Shuffled(std::uint32_t sum, const unsigned char* bytes, std::size_t size) {
+  constexpr std::uint32_t kBase = 65521;
+  constexpr std::size_t kBlock = 32, kMostBlocks = 5552 / kBlock;
+  std::uint32_t a = sum & 0xffff, b = sum >> 16;
+  const __m128i first_weights = _mm_setr_epi8(32, 31, 30, 29, 28, 27, 26, 25, 24, 23, 22, 21, 20, 19, 18, 17);
+  const __m128i second_weights = _mm_setr_epi8(16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1);
+  const __m128i zero = _mm_setzero_si128(), ones = _mm_set1_epi16(1);
+  for (std::size_t blocks = size / kBlock; blocks > 0;) {
+    std::size_t n = std::min(blocks, kMostBlocks);
+    blocks -= n;
+    size -= n * kBlock;
+    __m128i a_before = _mm_cvtsi32_si128(static_cast<int>(a * n));  // the first sums before each block
+    __m128i b_sum = _mm_cvtsi32_si128(static_cast<int>(b)), a_sum = zero;
+    for (; n > 0; --n, bytes += kBlock) {
+      const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+      const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 16));
+      a_before = _mm_add_epi32(a_before, a_sum);
+      a_sum = _mm_add_epi32(a_sum, _mm_sad_epu8(low, zero));
+      b_sum = _mm_add_epi32(b_sum, _mm_madd_epi16(_mm_maddubs_epi16(low, first_weights), ones));
+      a_sum = _mm_add_epi32(a_sum, _mm_sad_epu8(high, zero));
+      b_sum = _mm_add_epi32(b_sum, _mm_madd_epi16(_mm_maddubs_epi16(high, second_weights), ones));
+    }
+    b_sum = _mm_add_epi32(b_sum, _mm_slli_epi32(a_before, 5));
+    a_sum = _mm_add_epi32(a_sum, _mm_shuffle_epi32(a_sum, _MM_SHUFFLE(1, 0, 3, 2)));
+    b_sum = _mm_add_epi32(b_sum, _mm_shuffle_epi32(b_sum, _MM_SHUFFLE(2, 3, 0, 1)));
+    b_sum = _mm_add_epi32(b_sum, _mm_shuffle_epi32(b_sum, _MM_SHUFFLE(1, 0, 3, 2)));
+    a = (a + static_cast<std::uint32_t>(_mm_cvtsi128_si32(a_sum))) % kBase;
+    b = static_cast<std::uint32_t>(_mm_cvtsi128_si32(b_sum)) % kBase;
+  }
+  return Adler32Plain(b << 16 | a, bytes, size);
+}
+#endif
+
+std::uint32_t Adler32(std::uint32_t sum, const unsigned char* bytes, std::size_t size) {
+#if defined(__x86_64__)
+  if (__builtin_cpu_supports("ssse3")) return Adler32Shuffled(sum, bytes, size);
+#endif
+  return Adler32Plain(sum, bytes, size);
+}
+
 // The bytes as deflate's symbols: a byte sent as itself (0 to 255), or
 // a copy of the byte before (kCopy + its length).
 constexpr std::uint16_t kCopy = 256;
 
 constexpr std::size_t kTokenValues = kCopy + kLongestRun + 1;
 
-// A part's tokens and the Adler-32 of its bytes, the bytes taken a block
-// at a time as they are made: the run at the end of a block goes on into
-// the next, so that the tokens are those of the whole part. Each run is
-// its first byte, then copies of it, and what they leave over, one or two
-// bytes, as bytes; its sums are worked out for the whole run at once.
+// A part's tokens, its bytes taken a block at a time as they are made: the
+// run at the end of a block goes on into the next, so that the tokens are
+// those of the whole part. Each run is its first byte, then copies of it,
+// and what they leave over, one or two bytes, as bytes.
 class Tokens {
  public:
   // Room for the tokens of `most` bytes: a run never takes more tokens
@@ -104,73 +159,37 @@ class Tokens {
   void End() {
     if (taken_ > state_.start) PutRun(state_, taken_ - state_.start);
     state_.start = taken_;
-    Reduce(state_);
   }
 
   const std::uint16_t* begin() const { return tokens_.get(); }
   const std::uint16_t* end() const { return state_.out; }
   const std::array<std::uint64_t, kTokenValues>& counts() const { return counts_; }
-  // Of the bytes taken, once they have ended.
-  std::uint32_t Adler32() const { return static_cast<std::uint32_t>(state_.b << 16 | state_.a); }
 
  private:
-  static constexpr std::uint64_t kAdlerBase = 65521;
-  // Bytes summed between the sums' reductions: few enough that they stay
-  // far below 64 bits.
-  static constexpr std::size_t kUnreduced = 1 << 16;
-
   struct State {
     std::uint16_t* out = nullptr;  // the next token
     std::size_t start = 0;         // where the last run began
     unsigned char byte = 0;        // its byte
-    std::uint64_t a = 1, b = 0;    // Adler-32's two sums, not yet reduced
-    std::size_t unreduced = 0;     // bytes summed since they were
   };
 
-  static void Reduce(State& state) {
-    state.a %= kAdlerBase;
-    state.b %= kAdlerBase;
-    state.unreduced = 0;
-  }
-  // The sums of `length` bytes state.byte, when they stay unreduced.
-  static void Sum(State& state, std::size_t length) {
-    // each byte adds itself to a, and a to b
-    const std::uint64_t n = length, byte = state.byte;
-    state.b += n * state.a + byte * (n * (n + 1) / 2);
-    state.a += n * byte;
-    state.unreduced += length;
-  }
-  // The tokens and sums of the run of `length` bytes state.byte. A short
-  // run, most of them, is worked out here; a long one, or one that needs
-  // the sums reduced first, aside.
+  // The tokens of the run of `length` bytes state.byte: a short one, most
+  // of them, here, a long one aside.
   void PutRun(State& state, std::size_t length) {
-    if (length > kLongestRun + 1 || state.unreduced > kUnreduced) [[unlikely]] {
+    if (length > kLongestRun + 1) [[unlikely]] {
       PutLongRun(state, length);
       return;
     }
-    Sum(state, length);
     PutBytes(state, length - 1);
   }
   [[gnu::noinline]] void PutLongRun(State& state, std::size_t length) {
-    Reduce(state);
-    for (std::size_t left = length; left > 0;) {
-      const std::size_t n = std::min(left, kUnreduced);
-      Sum(state, n);
-      Reduce(state);
-      left -= n;
-    }
     std::size_t rest = length - 1;
-    if (rest > kLongestRun) {
-      const std::size_t longest = (rest - 1) / kLongestRun;  // they leave 1 to kLongestRun
-      *state.out++ = state.byte;
-      ++counts_[state.byte];
-      state.out = std::fill_n(state.out, longest, kCopy + kLongestRun);
-      counts_[kCopy + kLongestRun] += longest;
-      rest -= longest * kLongestRun;
-      PutBytes(state, rest, false);
-      return;
-    }
-    PutBytes(state, rest);
+    const std::size_t longest = (rest - 1) / kLongestRun;  // they leave 1 to kLongestRun
+    *state.out++ = state.byte;
+    ++counts_[state.byte];
+    state.out = std::fill_n(state.out, longest, kCopy + kLongestRun);
+    counts_[kCopy + kLongestRun] += longest;
+    rest -= longest * kLongestRun;
+    PutBytes(state, rest, false);
   }
   // The run's first byte (unless `first` is false), then what is left of
   // it, at most kLongestRun bytes: one copy or one or two bytes, written
@@ -416,13 +435,16 @@ ZlibStream InParts(std::size_t size, std::size_t grain, const BytesOf& bytes_of)
   EachOnThreads(parts, ThreadsFor(size, kFewBytes), [&](unsigned k) {
     Tokens tokens(end(k) - begin(k));
     std::vector<unsigned char> made;
+    std::uint32_t sum = 1;
     for (std::size_t at = begin(k); at < end(k);) {
       const std::size_t to = std::min(end(k), (at / block + 1) * block);
-      tokens.Add(bytes_of(at, to, made), to - at);
+      const unsigned char* bytes = bytes_of(at, to, made);
+      tokens.Add(bytes, to - at);
+      sum = Adler32(sum, bytes, to - at);
       at = to;
     }
     tokens.End();
-    sums[k] = tokens.Adler32();
+    sums[k] = sum;
     std::string& coded = stream.pieces[k];
     coded = DeflatePart(tokens, k == 0, k + 1 == parts);
     stream.crcs[k] = static_cast<std::uint32_t>(
