@@ -301,16 +301,21 @@ class BitWriter {
     held_ &= 7;
   }
   void Put(const Code& code) { Put(code.bits, code.length); }
-  // The bits of each token, worked on in locals: the stores of bytes could
-  // otherwise be taken for stores to the writer's own state.
+  // The bits of each token, two tokens to a store (at most 7 + 2 x 21
+  // bits), worked on in locals: the stores of bytes could otherwise be
+  // taken for stores to the writer's own state.
   void Put(const std::uint16_t* begin, const std::uint16_t* end, const Code* bits) {
     char* out = out_.data() + at_;
     std::uint64_t pending = pending_;
     int held = held_;
-    for (const std::uint16_t* token = begin; token != end; ++token) {
-      const Code& code = bits[*token];
+    auto add = [&](std::uint16_t token) {
+      const Code& code = bits[token];
       pending |= std::uint64_t{code.bits} << held;
       held += code.length;
+    };
+    for (const std::uint16_t* token = begin; token != end;) {
+      add(*token++);
+      if (token != end) add(*token++);
       Store(out, pending);
       out += held >> 3;
       pending >>= held & ~7;
