@@ -82,6 +82,27 @@ void RenumberPlain(const std::uint8_t* in, std::size_t columns, const std::uint8
   }
   RenumberPlain(in + x, columns - x, numbers, colours, out + x);
 }
+
+// The same 32 indices at once with AVX2, each table in both halves.
+[[gnu::target("avx2")]] void RenumberShuffled32(const std::uint8_t* in, std::size_t columns, const std::uint8_t* numbers,
+                                                std::size_t colours, std::uint8_t* out) {
+  const std::size_t tables = (colours + 15) / 16;
+  const __m256i low = _mm256_set1_epi8(0x0f);
+  std::size_t x = 0;
+  for (; x + 32 <= columns; x += 32) {
+    const __m256i index = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + x));
+    const __m256i row = _mm256_and_si256(index, low), table = _mm256_and_si256(_mm256_srli_epi16(index, 4), low);
+    __m256i number = _mm256_setzero_si256();
+    for (std::size_t t = 0; t < tables; ++t) {
+      const __m256i numbers16 =
+          _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(numbers + 16 * t)));
+      const __m256i mine = _mm256_cmpeq_epi8(table, _mm256_set1_epi8(static_cast<char>(t)));
+      number = _mm256_or_si256(number, _mm256_and_si256(mine, _mm256_shuffle_epi8(numbers16, row)));
+    }
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), number);
+  }
+  RenumberShuffled(in + x, columns - x, numbers, colours, out + x);
+}
 #endif
 
 using Renumber = void (*)(const std::uint8_t*, std::size_t, const std::uint8_t*, std::size_t, std::uint8_t*);
@@ -89,6 +110,7 @@ using Renumber = void (*)(const std::uint8_t*, std::size_t, const std::uint8_t*,
 // The fastest renumbering the processor has.
 Renumber FastestRenumber() {
 #if defined(__x86_64__)
+  if (__builtin_cpu_supports("avx2")) return RenumberShuffled32;
   if (__builtin_cpu_supports("ssse3")) return RenumberShuffled;
 #endif
   return RenumberPlain;
