@@ -54,38 +54,19 @@ bool IndexTiles(const TiledPicture& picture, Indexed& indexed) {
 }
 
 // A tile's row of `columns` indices in its own numbers as the picture's:
-// numbers[i] of each index i. The tile's colours are `colours` many.
+// numbers[i] of each index i. How many colours the tile has (how many
+// numbers count) matters only to the faster way below.
 void RenumberPlain(const std::uint8_t* in, std::size_t columns, const std::uint8_t* numbers, std::size_t,
                    std::uint8_t* out) {
   for (std::size_t x = 0; x < columns; ++x) out[x] = numbers[in[x]];
 }
 
 #if defined(__x86_64__)
-// The same sixteen indices at once: each sixteen of the numbers is a
-// table that one instruction looks up, and each index takes its look-up
-// in the table of its high four bits.
-[[gnu::target("ssse3")]] void RenumberShuffled(const std::uint8_t* in, std::size_t columns, const std::uint8_t* numbers,
-                                               std::size_t colours, std::uint8_t* out) {
-  const std::size_t tables = (colours + 15) / 16;
-  const __m128i low = _mm_set1_epi8(0x0f);
-  std::size_t x = 0;
-  for (; x + 16 <= columns; x += 16) {
-    const __m128i index = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x));
-    const __m128i row = _mm_and_si128(index, low), table = _mm_and_si128(_mm_srli_epi16(index, 4), low);
-    __m128i number = _mm_setzero_si128();
-    for (std::size_t t = 0; t < tables; ++t) {
-      const __m128i numbers16 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(numbers + 16 * t));
-      const __m128i mine = _mm_cmpeq_epi8(table, _mm_set1_epi8(static_cast<char>(t)));
-      number = _mm_or_si128(number, _mm_and_si128(mine, _mm_shuffle_epi8(numbers16, row)));
-    }
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), number);
-  }
-  RenumberPlain(in + x, columns - x, numbers, colours, out + x);
-}
-
-// The same 32 indices at once with AVX2, each table in both halves.
-[[gnu::target("avx2")]] void RenumberShuffled32(const std::uint8_t* in, std::size_t columns, const std::uint8_t* numbers,
-                                                std::size_t colours, std::uint8_t* out) {
+// The same 32 indices at once with AVX2: each sixteen of the numbers is a
+// table that one instruction looks up (in both halves of the register),
+// and each index takes its look-up in the table of its high four bits.
+[[gnu::target("avx2")]] void RenumberShuffled(const std::uint8_t* in, std::size_t columns, const std::uint8_t* numbers,
+                                              std::size_t colours, std::uint8_t* out) {
   const std::size_t tables = (colours + 15) / 16;
   const __m256i low = _mm256_set1_epi8(0x0f);
   std::size_t x = 0;
@@ -101,7 +82,7 @@ void RenumberPlain(const std::uint8_t* in, std::size_t columns, const std::uint8
     }
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), number);
   }
-  RenumberShuffled(in + x, columns - x, numbers, colours, out + x);
+  RenumberPlain(in + x, columns - x, numbers, colours, out + x);
 }
 #endif
 
@@ -110,8 +91,7 @@ using Renumber = void (*)(const std::uint8_t*, std::size_t, const std::uint8_t*,
 // The fastest renumbering the processor has.
 Renumber FastestRenumber() {
 #if defined(__x86_64__)
-  if (__builtin_cpu_supports("avx2")) return RenumberShuffled32;
-  if (__builtin_cpu_supports("ssse3")) return RenumberShuffled;
+  if (__builtin_cpu_supports("avx2")) return RenumberShuffled;
 #endif
   return RenumberPlain;
 }
