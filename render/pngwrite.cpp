@@ -8,6 +8,10 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 #include "render/deflate.h"
 #include "render/palette.h"
 
@@ -49,6 +53,49 @@ bool IndexTiles(const TiledPicture& picture, Indexed& indexed) {
   return true;
 }
 
+// A tile's row of `columns` indices in its own numbers as the picture's:
+// numbers[i] of each index i. How many colours the tile has (how many
+// numbers count) matters only to the faster way below.
+void RenumberPlain(const std::uint8_t* in, std::size_t columns, const std::uint8_t* numbers, std::size_t,
+                   std::uint8_t* out) {
+  for (std::size_t x = 0; x < columns; ++x) out[x] = numbers[in[x]];
+}
+
+#if defined(__x86_64__)
+// The same 32 indices at once with AVX2: each sixteen of the numbers is a
+// table that one instruction looks up (in both halves of the register),
+// and each index takes its look-up in the table of its high four bits.
+[[gnu::target("avx2")]] void RenumberShuffled(const std::uint8_t* in, std::size_t columns, const std::uint8_t* numbers,
+                                              std::size_t colours, std::uint8_t* out) {
+  const std::size_t tables = (colours + 15) / 16;
+  const __m256i low = _mm256_set1_epi8(0x0f);
+  std::size_t x = 0;
+  for (; x + 32 <= columns; x += 32) {
+    const __m256i index = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + x));
+    const __m256i row = _mm256_and_si256(index, low), table = _mm256_and_si256(_mm256_srli_epi16(index, 4), low);
+    __m256i number = _mm256_setzero_si256();
+    for (std::size_t t = 0; t < tables; ++t) {
+      const __m256i numbers16 =
+          _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(numbers + 16 * t)));
+      const __m256i mine = _mm256_cmpeq_epi8(table, _mm256_set1_epi8(static_cast<char>(t)));
+      number = _mm256_or_si256(number, _mm256_and_si256(mine, _mm256_shuffle_epi8(numbers16, row)));
+    }
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), number);
+  }
+  RenumberPlain(in + x, columns - x, numbers, colours, out + x);
+}
+#endif
+
+using Renumber = void (*)(const std::uint8_t*, std::size_t, const std::uint8_t*, std::size_t, std::uint8_t*);
+
+// The fastest renumbering the processor has.
+Renumber FastestRenumber() {
+#if defined(__x86_64__)
+  if (__builtin_cpu_supports("avx2")) return RenumberShuffled;
+#endif
+  return RenumberPlain;
+}
+
 // The picture's rows as PNG wants them before deflating, each after its
 // filter byte (0, none): `row(y, out)` writes row y at out. The bytes
 // from `begin` to `end` of them are written at `out`, a row cut at either
@@ -72,18 +119,18 @@ void RowBytes(std::size_t row_bytes, const Row& row, std::size_t begin, std::siz
 }
 
 // The zlib stream of the picture's rows, `per_pixel` bytes a pixel, each
-// part of it made where it is deflated.
+// block of rows made where it is deflated.
 template <typename Row>
-std::string DeflatedRows(Workers& workers, const TiledPicture& picture, int per_pixel, const Row& row) {
+ZlibStream DeflatedRows(Workers& workers, const TiledPicture& picture, int per_pixel, const Row& row) {
   const auto row_bytes = static_cast<std::size_t>(per_pixel * picture.width + 1);
-  return RunDeflate(row_bytes * static_cast<std::size_t>(picture.height),
-                    [&](std::size_t begin, std::size_t end, unsigned char* out) {
-                      RowBytes(row_bytes, row, begin, end, out);
-                    },
-                    workers);
+  return RunDeflate(
+      row_bytes * static_cast<std::size_t>(picture.height), row_bytes,
+      [&](std::size_t begin, std::size_t end, unsigned char* out) { RowBytes(row_bytes, row, begin, end, out); },
+      workers);
 }
 
-std::string IndexedPixels(const TiledPicture& picture, const Indexed& indexed, Workers& workers) {
+ZlibStream IndexedPixels(const TiledPicture& picture, const Indexed& indexed, Workers& workers) {
+  const Renumber renumber = FastestRenumber();
   return DeflatedRows(workers, picture, 1, [&](int y, unsigned char* out) {
     const int ty = y / kTile, in_tile = y % kTile;
     *out++ = 0;
@@ -97,15 +144,14 @@ std::string IndexedPixels(const TiledPicture& picture, const Indexed& indexed, W
       } else if (indexed.same[t]) {
         std::memcpy(out, in, columns);
       } else {
-        const auto& numbers = indexed.renumbered[t];
-        for (std::size_t x = 0; x < columns; ++x) out[x] = numbers[in[x]];
+        renumber(in, columns, indexed.renumbered[t].data(), tile.colours.size(), out);
       }
       out += columns;
     }
   });
 }
 
-std::string RgbPixels(const TiledPicture& picture, Workers& workers) {
+ZlibStream RgbPixels(const TiledPicture& picture, Workers& workers) {
   return DeflatedRows(workers, picture, 3, [&](int y, unsigned char* out) {
     const int ty = y / kTile, in_tile = y % kTile;
     *out++ = 0;
@@ -125,13 +171,24 @@ void Put32(std::string& out, std::uint32_t v) {
   for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<char>((v >> shift) & 0xff));
 }
 
+std::uint32_t Crc32(const char* bytes, std::size_t size) {
+  return static_cast<std::uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(bytes), static_cast<uInt>(size)));
+}
+
 void Chunk(std::string& out, const char* type, const std::string& data) {
   Put32(out, static_cast<std::uint32_t>(data.size()));
   const std::size_t start = out.size();
   out.append(type, 4);
   out += data;
-  const auto* bytes = reinterpret_cast<const Bytef*>(out.data() + start);
-  Put32(out, static_cast<std::uint32_t>(crc32(0, bytes, static_cast<uInt>(out.size() - start))));
+  Put32(out, Crc32(out.data() + start, out.size() - start));
+}
+
+// The pixels' chunk, its stream copied once and its check made of the
+// pieces' own.
+void PixelsChunk(std::string& out, const ZlibStream& pixels) {
+  Put32(out, static_cast<std::uint32_t>(pixels.size()));
+  out.append("IDAT", 4);
+  Put32(out, pixels.AppendTo(out, Crc32("IDAT", 4)));
 }
 
 }  // namespace
@@ -139,13 +196,14 @@ void Chunk(std::string& out, const char* type, const std::string& data) {
 std::string PngOf(const TiledPicture& picture, Workers& workers) {
   Indexed indexed;
   const bool fits = IndexTiles(picture, indexed);
-  const std::string pixels = fits ? IndexedPixels(picture, indexed, workers) : RgbPixels(picture, workers);
+  const ZlibStream pixels = fits ? IndexedPixels(picture, indexed, workers) : RgbPixels(picture, workers);
 
   std::string header;
   Put32(header, static_cast<std::uint32_t>(picture.width));
   Put32(header, static_cast<std::uint32_t>(picture.height));
   header += {8, static_cast<char>(fits ? 3 : 2), 0, 0, 0};  // depth, colour type, ...
   std::string png = "\x89PNG\r\n\x1a\n";
+  png.reserve(pixels.size() + 3 * Palette::kMost + 1024);  // and the chunks' headers
   Chunk(png, "IHDR", header);
   if (fits) {
     std::string colours;
@@ -153,7 +211,7 @@ std::string PngOf(const TiledPicture& picture, Workers& workers) {
       colours += {static_cast<char>(rgb >> 16), static_cast<char>(rgb >> 8), static_cast<char>(rgb)};
     Chunk(png, "PLTE", colours);
   }
-  Chunk(png, "IDAT", pixels);
+  PixelsChunk(png, pixels);
   Chunk(png, "IEND", "");
   return png;
 }

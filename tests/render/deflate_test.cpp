@@ -97,17 +97,25 @@ TEST(DeflateTest, ZlibReadsBackWhatWasDeflated) {
 }
 
 TEST(DeflateTest, BytesMadePartByPartGiveTheSameStream) {
+  // grains of one byte, of a row that blocks cut nowhere near a part's
+  // end, and of more than a part
   Workers workers;
-  for (const Bytes& bytes : {Page(300000), Page(3 << 20)}) {
-    const std::string stream = RunDeflate(
-        bytes.size(),
-        [&](std::size_t begin, std::size_t end, unsigned char* out) {
-          std::copy(bytes.begin() + static_cast<std::ptrdiff_t>(begin),
-                    bytes.begin() + static_cast<std::ptrdiff_t>(end), out);
-        },
-        workers);
-    EXPECT_EQ(stream, RunDeflate(bytes.data(), bytes.size())) << bytes.size();
-  }
+  for (const Bytes& bytes : {Page(300000), Page(3 << 20)})
+    for (const std::size_t grain : {std::size_t{1}, std::size_t{1755}, std::size_t{1} << 19}) {
+      const ZlibStream stream = RunDeflate(
+          bytes.size(), grain,
+          [&](std::size_t begin, std::size_t end, unsigned char* out) {
+            std::copy(bytes.begin() + static_cast<std::ptrdiff_t>(begin),
+                      bytes.begin() + static_cast<std::ptrdiff_t>(end), out);
+          },
+          workers);
+      const std::string joined = stream.Joined();
+      EXPECT_EQ(joined, RunDeflate(bytes.data(), bytes.size())) << bytes.size() << " " << grain;
+      std::string appended;
+      EXPECT_EQ(stream.AppendTo(appended, 0),
+                crc32(0, reinterpret_cast<const Bytef*>(joined.data()), static_cast<uInt>(joined.size())))
+          << bytes.size() << " " << grain;
+    }
 }
 
 TEST(DeflateTest, PaperPacksTightly) {

@@ -171,6 +171,28 @@ TEST(RasterTest, OneProcessorDrawsTheSameBytesAsSeveral) {
   EXPECT_EQ(PngOnProcessors(plot, one), several);
 }
 
+// Tiles of many colours each, numbered unlike the picture's palette, and
+// blank ones: each pixel comes out as its tile has it.
+TEST(RasterTest, TilesOfManyColoursComeOutAsTheyAre) {
+  constexpr int kColours = 200;
+  TiledPicture picture{3 * kTile - 10, kTile + 20, 3, 2, std::vector<Tile>(6)};
+  // greys, in order in one tile, the other way in the next
+  for (int t = 0; t < 2; ++t) {
+    Tile& tile = picture.tiles[static_cast<std::size_t>(t)];
+    for (int i = 0; i < kColours; ++i) tile.colours.push_back(0x010101u * static_cast<std::uint32_t>(t == 0 ? i : kColours - 1 - i));
+    for (int y = 0; y < kTile; ++y)
+      for (int x = 0; x < kTile; ++x) tile.indices.push_back(static_cast<std::uint8_t>((x * (3 + 4 * t) + y * 5) % kColours));
+  }
+  Workers workers;
+  const test::Grey grey = test::GreyOfPng(PngOf(picture, workers));
+  ASSERT_EQ(grey.width, picture.width);
+  ASSERT_EQ(grey.height, picture.height);
+  int wrong = 0;
+  for (int y = 0; y < picture.height; ++y)
+    for (int x = 0; x < picture.width; ++x) wrong += grey.At(x, y) != (picture.At(x, y) & 0xff);
+  EXPECT_EQ(wrong, 0);
+}
+
 TEST(RasterTest, MoreColoursThanAPaletteHoldsComeOutInFull) {
   std::string pens_file, plot = "IN;";
   for (int n = 1; n <= 255; ++n) {
