@@ -96,17 +96,18 @@ Ink InkOf(const Stroke& s) {
   return {s.pen, solid ? nullptr : &s.style.dashes};
 }
 
-// The ink of the path the marks before `end` leave open: none before any
-// mark, after a fill or after a label across its window, which are drawn
-// alone.
-Ink OpenInk(const std::vector<hpgl::Mark>& marks, std::size_t end) {
+// The ink of the last path the marks before `end` began outside a label's
+// window, none before any. When `open` is asked, also none when a fill or
+// a label across its window came after it: they are drawn alone, so that
+// path is stroked.
+Ink InkBefore(const std::vector<hpgl::Mark>& marks, std::size_t end, bool open) {
   for (std::size_t i = end; i-- > 0;) {
     if (const auto* stroke = std::get_if<Stroke>(&marks[i])) return InkOf(*stroke);
     const auto* label = std::get_if<Label>(&marks[i]);
-    if (label == nullptr) return {};
-    const Fit fit = FitOf(*label);
+    // a fill is drawn alone, as a label across its window is
+    const Fit fit = label != nullptr ? FitOf(*label) : Fit::kAcross;
     if (fit == Fit::kInside) return {label->pen, nullptr};
-    if (fit == Fit::kAcross) return {};
+    if (fit == Fit::kAcross && open) return {};
   }
   return {};
 }
@@ -198,20 +199,13 @@ std::vector<MarkPart> MarkParts(const hpgl::Page& page, std::size_t work, std::s
 
 bool DrawMarks(Canvas& canvas, const hpgl::Page& page, const Pens& pens, const MarkPart& part) {
   Drawer drawer(canvas, pens);
-  const Ink open = OpenInk(page.marks, part.first);
+  const Ink open = InkBefore(page.marks, part.first, true);
   if (open.pen >= 0) drawer.Open(open);
   for (std::size_t i = part.first; i < part.end; ++i) std::visit(drawer, page.marks[i]);
   if (part.end < page.marks.size()) drawer.LeaveOpen();
   return open.pen >= 0;
 }
 
-Ink LastInkBefore(const hpgl::Page& page, std::size_t end) {
-  for (std::size_t i = end; i-- > 0;) {
-    if (const auto* stroke = std::get_if<Stroke>(&page.marks[i])) return InkOf(*stroke);
-    const auto* label = std::get_if<Label>(&page.marks[i]);
-    if (label != nullptr && FitOf(*label) == Fit::kInside) return {label->pen, nullptr};
-  }
-  return {};
-}
+Ink LastInkBefore(const hpgl::Page& page, std::size_t end) { return InkBefore(page.marks, end, false); }
 
 }  // namespace qx::render
